@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs the program. Without a usable display it runs a
+# headless demonstration on a virtual display and saves screenshots instead.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+"$here/setup.sh"
+"$here/build.sh"
+program="$here/../build/default/ui/buoyancy"
+if [ ! -x "$program" ]; then
+  echo "the window is not built yet; try build/default/tools/buoyancy-trace/buoyancy-trace" >&2
+  exit 1
+fi
+if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1 || { [ -n "${DISPLAY:-}" ] && ! command -v xdpyinfo >/dev/null; }; then
+  exec "$program"
+fi
+exec "$here/headless-demo.sh" "$program"

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace buoyancy {
+
+// A text that does not read as a number. what() is the message the user sees:
+// "'<text as typed>' is not a valid floating point value."
+class ConversionError : public std::runtime_error {
+ public:
+  explicit ConversionError(std::string_view text);
+};
+
+// Reads a decimal number written with the given separator: surrounding spaces, one sign, digits
+// with at most one separator, an optional exponent (E or e, sign, digits; magnitude below 5000).
+// Empty if the text is refused; never infinite or NaN.
+std::optional<long double> ParseFloat(std::string_view text, char separator);
+
+// ParseFloat, throwing ConversionError when the text is refused.
+long double TextToFloat(std::string_view text, char separator);
+
+// The value in the general format with 15 significant digits: fixed form for decimal exponents
+// -3..15, otherwise scientific ("1E-5", "1,5E20"); zero and subnormals give "0".
+std::string FloatToText(long double value, char separator);
+
+}  // namespace buoyancy

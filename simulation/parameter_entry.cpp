@@ -1,0 +1,47 @@
+#include "parameter_entry.h"
+
+#include "number_text.h"
+
+namespace buoyancy {
+
+void EnterParameters(SimulationState& state, ParameterForm& form, StepTimers& timers,
+                     char separator) {
+  // Everything is converted before anything is stored, so a refused text leaves the run as it
+  // was instead of half-updated.
+  long double density = 0;
+  long double radius = 0;
+  long double mass = 0;
+  try {
+    density = TextToFloat(form.FieldText(ParameterField::Density), separator);
+    radius = TextToFloat(form.FieldText(ParameterField::Radius), separator);
+    mass = TextToFloat(form.FieldText(ParameterField::Mass), separator);
+  } catch (const ConversionError& error) {
+    form.ShowConversionError(error.what());
+    return;
+  }
+
+  // The running steps keep the previous parameters while a message is open; only checked
+  // values ever reach them.
+  if (radius > MaxRadius) {
+    form.ShowMessage(RadiusMessage);
+    radius = ReplacementRadius;
+  }
+  form.SetFieldText(ParameterField::Radius, FloatToText(radius, separator));
+  if (!(mass > 0.0L)) {
+    form.ShowMessage(MassMessage);
+    mass = ReplacementMass;
+  }
+  form.SetFieldText(ParameterField::Mass, FloatToText(mass, separator));
+  if (!(density > 0.0L)) {
+    form.ShowMessage(DensityMessage);
+    density = ReplacementDensity;
+  }
+  form.SetFieldText(ParameterField::Density, FloatToText(density, separator));
+
+  state.LiquidDensity = density;
+  state.BallRadius = radius;
+  state.BallMass = mass;
+  timers.SetImmersionEnabled(true);
+}
+
+}  // namespace buoyancy

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "simulation_state.h"
+
+namespace buoyancy {
+
+// The three text fields of the window, left to right: Edit1, Edit2, Edit3.
+enum class ParameterField { Density, Radius, Mass };
+
+inline constexpr const char* DensityMessage = "Cant be negative or equval 0";
+inline constexpr const char* RadiusMessage =
+    "error, incorrect size, \r\n please insert new number <=0,5";
+inline constexpr const char* MassMessage = "Mass cant be negative";
+
+inline constexpr long double MaxRadius = 0.5L;
+inline constexpr long double ReplacementRadius = 0.5L;
+inline constexpr long double ReplacementMass = 5.0L;
+inline constexpr long double ReplacementDensity = 1000.0L;
+
+// What Go! needs of the window: its three fields and its message boxes.
+class ParameterForm {
+ public:
+  virtual ~ParameterForm() = default;
+  // The field's text as typed.
+  virtual std::string FieldText(ParameterField field) = 0;
+  // Writes a field's text; writing the text it already holds must leave the field untouched.
+  virtual void SetFieldText(ParameterField field, const std::string& text) = 0;
+  // Shows a range message modally and returns once the user has closed it.
+  virtual void ShowMessage(const std::string& message) = 0;
+  // Shows a conversion error (ConversionError::what()) in an error box and returns once closed.
+  virtual void ShowConversionError(const std::string& message) = 0;
+};
+
+// Go!: reads all three fields with the given decimal separator. If one is refused, shows the
+// error and changes nothing. Otherwise checks radius, mass, density in that order, reporting
+// and replacing each out-of-range value and writing each field back, then stores the three
+// values and switches the immersion timer on. The motion is never reset.
+void EnterParameters(SimulationState& state, ParameterForm& form, StepTimers& timers,
+                     char separator);
+
+}  // namespace buoyancy

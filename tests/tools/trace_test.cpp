@@ -1,0 +1,200 @@
+// Runs the buoyancy-trace program as a user would and checks what it prints.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Result {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs the tool with shell-quoted arguments, capturing stdout and stderr.
+Result RunTrace(const std::string& arguments) {
+  const std::string errFile = testing::TempDir() + "trace_stderr.txt";
+  const std::string command =
+      std::string("'") + TRACE_PROGRAM + "' " + arguments + " 2>'" + errFile + "'";
+  Result result;
+  std::FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return result;
+  std::array<char, 65536> chunk{};
+  std::size_t n = 0;
+  while ((n = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0) result.out.append(chunk.data(), n);
+  const int raw = pclose(pipe);
+  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  if (std::FILE* err = std::fopen(errFile.c_str(), "r")) {
+    while ((n = std::fread(chunk.data(), 1, chunk.size(), err)) > 0) result.err.append(chunk.data(), n);
+    std::fclose(err);
+  }
+  return result;
+}
+
+std::vector<std::vector<std::string>> Rows(const std::string& csv) {
+  std::vector<std::vector<std::string>> rows;
+  std::istringstream lines(csv);
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::vector<std::string> cells;
+    std::istringstream fields(line);
+    std::string cell;
+    while (std::getline(fields, cell, ',')) cells.push_back(cell);
+    rows.push_back(cells);
+  }
+  return rows;
+}
+
+const char* const Header =
+    "step,time,density,radius,mass,volume,height,step_shift,velocity,time_step,settle_level,"
+    "settling";
+
+// The motion written out once more, formula by formula, to hold the tool to the last bit.
+struct Reference {
+  long double d, r, m, vol = 0, h = 0.1L, shift = 0, v = 0, dt = 20.0L / 1000.0L, level = 6;
+  bool settling = false;
+
+  long double Factor() const { return (d * vol) / m - 1; }
+  void Immersion() {
+    vol = ((4.0L * 3.14L / 3.0L * r) * r) * r;
+    h = h + shift;
+    shift = v * dt - (Factor() * 9.8L * dt * dt) / 2;
+    v = Factor() * 9.8L * dt + v;
+    if (h > 8) {
+      shift = v * dt - (Factor() * 9.8L * dt * dt) / 2;
+      v = v - (((d * 3) * vol) / m - 1) * 19.6L * dt;
+    }
+    if (h > 9) settling = true;
+    if (h < 0 || h != h) h = 0;
+  }
+  void Settling() {
+    if (h < level) h = level + shift;
+    const bool below = h < level;
+    if (below) shift = v * dt - (Factor() * 9.8L * dt * dt) / 2;
+    if (below) v = Factor() * 9.8L * dt + v;
+    if (!(h <= level)) level = level + 0.01L;
+  }
+};
+
+bool SameBits(long double a, long double b) {
+  if (std::isnan(a) && std::isnan(b)) return true;
+  return a == b && std::signbit(a) == std::signbit(b);
+}
+
+struct ExactCase {
+  const char* arguments;
+  long double density, radius, mass;
+  int settlingPerStep;
+  int steps;
+};
+
+class ExactTrace : public testing::TestWithParam<ExactCase> {};
+
+TEST_P(ExactTrace, AgreesToTheLastBitWithTheFormulas) {
+  const ExactCase& c = GetParam();
+  const Result result =
+      RunTrace(std::string("--exact --steps ") + std::to_string(c.steps) + " " + c.arguments);
+  ASSERT_EQ(result.status, 0) << result.err;
+  const auto rows = Rows(result.out);
+  ASSERT_EQ(rows.size(), static_cast<std::size_t>(c.steps) + 2);
+
+  Reference ref{c.density, c.radius, c.mass};
+  for (int step = 0; step <= c.steps; ++step) {
+    if (step > 0) {
+      ref.Immersion();
+      if (ref.settling)
+        for (int k = 0; k < c.settlingPerStep; ++k) ref.Settling();
+    }
+    const auto& row = rows[static_cast<std::size_t>(step) + 1];
+    ASSERT_EQ(row.size(), 12u);
+    ASSERT_EQ(row[0], std::to_string(step));
+    const long double expected[] = {step * ref.dt, ref.d, ref.r, ref.m, ref.vol, ref.h,
+                                    ref.shift, ref.v, ref.dt, ref.level};
+    for (std::size_t i = 0; i < 10; ++i) {
+      const long double printed = std::strtold(row[i + 1].c_str(), nullptr);
+      ASSERT_TRUE(SameBits(printed, expected[i]))
+          << "step " << step << " column " << i + 1 << ": " << row[i + 1];
+    }
+    ASSERT_EQ(row[11], ref.settling ? "1" : "0") << "step " << step;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, ExactTrace,
+    testing::Values(ExactCase{"", 1000, 0.15L, 5, 2, 700},
+                    ExactCase{"--settling-per-step 3 --mass 3,7 --separator ,", 1000, 0.15L,
+                              3.7L, 3, 400},
+                    ExactCase{"--settling-per-step 0 --radius 0.5", 1000, 0.5L, 5, 0, 200},
+                    ExactCase{"--density 13593 --radius 0.33 --mass 1e2", 13593, 0.33L, 100, 1,
+                              300},
+                    ExactCase{"--mass 50", 1000, 0.15L, 50, 2, 100},
+                    ExactCase{"--radius -0.4 --density 1E-3", 1e-3L, -0.4L, 5, 2, 100}));
+
+TEST(Trace, DefaultRunPrintsTheHeaderAndNumbersInTheProgramsOwnFormat) {
+  const Result result = RunTrace("--steps 3");
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  const auto rows = Rows(result.out);
+  ASSERT_EQ(rows.size(), 5u);
+  std::string header;
+  for (const auto& cell : rows[0]) header += (header.empty() ? "" : ",") + cell;
+  EXPECT_EQ(header, Header);
+  EXPECT_EQ(rows[1], (std::vector<std::string>{"0", "0", "1000", "0.15", "5", "0", "0.1", "0",
+                                               "0", "0.02", "6", "0"}));
+  EXPECT_EQ(rows[2][0], "1");
+  EXPECT_EQ(rows[2][1], "0.02");
+  EXPECT_EQ(rows[4][1], "0.06");
+}
+
+TEST(Trace, RangeMessagesGoToStandardErrorAndTheRunUsesTheReplacements) {
+  const Result result = RunTrace("--steps 1 --radius 0.9 --mass 0 --density -2");
+  ASSERT_EQ(result.status, 0);
+  EXPECT_EQ(result.err,
+            "error, incorrect size, \r\n please insert new number <=0,5\n"
+            "Mass cant be negative\n"
+            "Cant be negative or equval 0\n");
+  const auto rows = Rows(result.out);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[1][2], "1000");
+  EXPECT_EQ(rows[1][3], "0.5");
+  EXPECT_EQ(rows[1][4], "5");
+}
+
+struct FailureCase {
+  const char* arguments;
+  const char* stderrStart;
+};
+
+class TraceFailure : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(TraceFailure, ExitsWithStatusTwoAndNoRows) {
+  const Result result = RunTrace(GetParam().arguments);
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err.rfind(GetParam().stderrStart, 0), 0u) << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, TraceFailure,
+    testing::Values(
+        FailureCase{"--radius 0,15", "'0,15' is not a valid floating point value.\n"},
+        FailureCase{"--separator , --radius 0.15", "'0.15' is not a valid floating point value."},
+        FailureCase{"--mass ''", "'' is not a valid floating point value."},
+        FailureCase{"--steps -1", ""}, FailureCase{"--steps", ""},
+        FailureCase{"--separator ab", ""}, FailureCase{"--frobnicate", ""}));
+
+TEST(Trace, HelpPrintsUsage) {
+  const Result result = RunTrace("--help");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_NE(result.out.find("usage:"), std::string::npos);
+  EXPECT_NE(result.out.find("--settling-per-step"), std::string::npos);
+}
+
+}  // namespace
