@@ -9,7 +9,9 @@ namespace buoyancy {
 namespace {
 
 TEST(FpuEnvironment, MainLoadsTheProgramControlWord) {
-  EXPECT_EQ(CurrentControlWord(), 0x133F);
+  // Bit 6 is reserved and reads back as 1 whatever was loaded.
+  constexpr unsigned short DefinedBits = 0x1F3F;
+  EXPECT_EQ(CurrentControlWord() & DefinedBits, ProgramControlWord & DefinedBits);
 }
 
 TEST(FpuEnvironment, DegenerateArithmeticGivesInfinitiesAndNaNsWithoutTrapping) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,8 @@ struct GoCase {
   long double storedRadius;
   long double storedMass;
 };
+
+void PrintTo(const GoCase& c, std::ostream* os) { *os << c.name; }
 
 const std::string Radius = std::string("message ") + RadiusMessage;
 const std::string Mass = std::string("message ") + MassMessage;
@@ -124,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
         GoCase{"WriteBackNormalises", ',', "1E3", "0,1500", "007,50",
                {"write radius 0,15", "write mass 7,5", "write density 1000"}, 1000, 0.15L,
                7.5L}),
-    [](const testing::TestParamInfo<GoCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<GoCase>& p) { return p.param.name; });
 
 struct RefusedCase {
   const char* name;
@@ -134,6 +137,8 @@ struct RefusedCase {
   const char* mass;
   const char* error;
 };
+
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
 
 class GoButtonRefusal : public testing::TestWithParam<RefusedCase> {};
 
@@ -170,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "'' is not a valid floating point value."},
         RefusedCase{"DensityFirst", ',', " 1 000", "x", "y",
                     "' 1 000' is not a valid floating point value."}),
-    [](const testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<RefusedCase>& p) { return p.param.name; });
 
 TEST(GoButtonDuringARun, ReplacesTheParametersAndLeavesTheMotionAndTimersRunning) {
   SimulationState state{1000, 0.15L, 5, 0.014L, 8.5L, 0.02L, -1.5L, 0.02L, 7.2L};

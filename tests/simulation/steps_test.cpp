@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -78,9 +80,9 @@ TEST(SimulationLifecycle, RestartStopsSettlingThenImmersionAndResetsOnlyTheMotio
 
 // A run from the creation values with given parameters, stepping like the window would with a
 // fixed number of settling ticks per immersion tick.
-class Run {
+class Trajectory {
  public:
-  Run(long double density, long double radius, long double mass, int settlingPerStep = 2)
+  Trajectory(long double density, long double radius, long double mass, int settlingPerStep = 2)
       : settlingPerStep_(settlingPerStep) {
     InitializeSimulation(State);
     State.LiquidDensity = density;
@@ -100,7 +102,7 @@ class Run {
 };
 
 TEST(ImmersionStep, DefaultBallFollowsTheClosedFormBelowTheSurface) {
-  Run run(1000, 0.15L, 5);
+  Trajectory run(1000, 0.15L, 5);
   run.Step();
   EXPECT_NEAR(static_cast<double>(run.State.BallVolume), 0.01413, 1e-5);
   const long double factor = BuoyancyFactor(run.State);
@@ -116,7 +118,9 @@ TEST(ImmersionStep, DefaultBallFollowsTheClosedFormBelowTheSurface) {
     EXPECT_NEAR(static_cast<double>(run.State.BallHeight),
                 static_cast<double>(0.1L + a * (n - 1) * (n - 3) / 2), 1e-12)
         << "step " << run.Steps;
-    if (run.Steps == 2) EXPECT_NEAR(static_cast<double>(run.State.BallHeight), 0.0964, 1e-4);
+    if (run.Steps == 2) {
+      EXPECT_NEAR(static_cast<double>(run.State.BallHeight), 0.0964, 1e-4);
+    }
     run.Step();
   }
   EXPECT_EQ(run.Steps, 49);
@@ -125,7 +129,7 @@ TEST(ImmersionStep, DefaultBallFollowsTheClosedFormBelowTheSurface) {
 }
 
 TEST(ImmersionStep, DefaultBallOvershootsSwitchesSettlingOnAbove9AndPeaksAtStep56) {
-  Run run(1000, 0.15L, 5);
+  Trajectory run(1000, 0.15L, 5);
   while (!run.Timers.Settling) {
     run.Step();
     ASSERT_LT(run.Steps, 100);
@@ -151,10 +155,12 @@ struct SettleCase {
   double finalLevel;
 };
 
+void PrintTo(const SettleCase& c, std::ostream* os) { *os << c.settlingPerStep; }
+
 class SettledLevel : public testing::TestWithParam<SettleCase> {};
 
 TEST_P(SettledLevel, DependsOnHowTheTimersInterleave) {
-  Run run(1000, 0.15L, 5, GetParam().settlingPerStep);
+  Trajectory run(1000, 0.15L, 5, GetParam().settlingPerStep);
   for (int i = 0; i < 3000; ++i) run.Step();
   const long double level = run.State.SettleLevel;
   EXPECT_NEAR(static_cast<double>(level), GetParam().finalLevel, 0.005);
@@ -168,28 +174,38 @@ TEST_P(SettledLevel, DependsOnHowTheTimersInterleave) {
 
 INSTANTIATE_TEST_SUITE_P(SettlingTicksPerImmersionTick, SettledLevel,
                          testing::Values(SettleCase{1, 8.07}, SettleCase{2, 8.09},
-                                         SettleCase{3, 8.12}));
+                                         SettleCase{3, 8.12}),
+                         [](const testing::TestParamInfo<SettleCase>& p) {
+                           return std::to_string(p.param.settlingPerStep);
+                         });
 
-TEST(SettlingStep, DefaultBallEndsJitteringAboutTheSurface) {
-  Run run(1000, 0.15L, 5);
+TEST(SettlingStep, DefaultBallDipsBelowTheLevelThenEndsJitteringAboutTheSurface) {
+  Trajectory run(1000, 0.15L, 5);
+  // Heights after every single tick, immersion and settling alike.
   long double lowest = 100;
-  for (int i = 0; i < 300; ++i) {
-    run.Step();
-    if (run.Timers.Settling && run.State.BallHeight < lowest) lowest = run.State.BallHeight;
+  long double lowestLate = 100;
+  long double highestLate = -100;
+  for (int step = 1; step <= 3500; ++step) {
+    ImmersionStep(run.State, run.Timers);
+    for (int k = 0; run.Timers.Settling && k <= 2; ++k) {
+      const long double h = run.State.BallHeight;
+      if (step < 300) lowest = std::min(lowest, h);
+      if (step > 3000) {
+        lowestLate = std::min(lowestLate, h);
+        highestLate = std::max(highestLate, h);
+        EXPECT_LT(run.State.Velocity, -0.45L) << "step " << step;
+        EXPECT_GT(run.State.Velocity, -4.11L) << "step " << step;
+      }
+      if (k < 2) SettlingStep(run.State);
+    }
   }
   EXPECT_NEAR(static_cast<double>(lowest), 5.51, 0.01);
-  for (int i = 0; i < 3000; ++i) run.Step();
-  for (int i = 0; i < 500; ++i) {
-    run.Step();
-    EXPECT_GE(run.State.BallHeight, 7.92L);
-    EXPECT_LE(run.State.BallHeight, 8.085L);
-    EXPECT_LT(run.State.Velocity, -0.45L);
-    EXPECT_GT(run.State.Velocity, -4.11L);
-  }
+  EXPECT_NEAR(static_cast<double>(lowestLate), 7.93, 0.01);
+  EXPECT_NEAR(static_cast<double>(highestLate), 8.08, 0.01);
 }
 
 TEST(ImmersionStep, DenserBallRisesSlightlyThenIsHeldAtTheBottomWhileItsSpeedGrows) {
-  Run run(1000, 0.15L, 50);
+  Trajectory run(1000, 0.15L, 50);
   run.Step();
   run.Step();
   EXPECT_NEAR(static_cast<double>(run.State.BallHeight), 0.1014, 1e-4);
@@ -208,17 +224,19 @@ TEST(ImmersionStep, DenserBallRisesSlightlyThenIsHeldAtTheBottomWhileItsSpeedGro
 }
 
 TEST(ImmersionStep, BallOfRadiusZeroSinksToTheBottomAndStays) {
-  Run run(1000, 0, 5);
+  Trajectory run(1000, 0, 5);
   for (int step = 1; step <= 30; ++step) {
     run.Step();
     EXPECT_EQ(run.State.BallVolume, 0.0L);
     EXPECT_EQ(BuoyancyFactor(run.State), -1.0L);
-    if (step >= 10) EXPECT_EQ(run.State.BallHeight, 0.0L) << "step " << step;
+    if (step >= 10) {
+      EXPECT_EQ(run.State.BallHeight, 0.0L) << "step " << step;
+    }
   }
 }
 
 TEST(ImmersionStep, BallOfRadiusHalfIsClampedAtStep2ThenShootsAboveTheTrigger) {
-  Run run(1000, 0.5L, 5);
+  Trajectory run(1000, 0.5L, 5);
   run.Step();
   EXPECT_LT(run.State.StepShift, 0.0L);
   run.Step();
@@ -231,10 +249,13 @@ TEST(ImmersionStep, BallOfRadiusHalfIsClampedAtStep2ThenShootsAboveTheTrigger) {
 }
 
 struct ThresholdCase {
+  const char* name;
   long double height;
   bool braked;
   bool settlingSwitchedOn;
 };
+
+void PrintTo(const ThresholdCase& c, std::ostream* os) { *os << c.name; }
 
 class ImmersionThresholds : public testing::TestWithParam<ThresholdCase> {};
 
@@ -258,10 +279,13 @@ TEST_P(ImmersionThresholds, OnlyHeightsStrictlyAboveCount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, ImmersionThresholds,
-                         testing::Values(ThresholdCase{8.0L, false, false},
-                                         ThresholdCase{8.0001L, true, false},
-                                         ThresholdCase{9.0L, true, false},
-                                         ThresholdCase{9.0001L, true, true}));
+                         testing::Values(ThresholdCase{"Exactly8", 8.0L, false, false},
+                                         ThresholdCase{"Above8", 8.0001L, true, false},
+                                         ThresholdCase{"Exactly9", 9.0L, true, false},
+                                         ThresholdCase{"Above9", 9.0001L, true, true}),
+                         [](const testing::TestParamInfo<ThresholdCase>& p) {
+                           return p.param.name;
+                         });
 
 TEST(ImmersionStep, NotANumberHeightIsHeldAtZeroButTheMotionKeepsItsValues) {
   SimulationState state;
@@ -286,6 +310,8 @@ struct SettlingCase {
   bool motionRecomputed;
   bool levelRises;
 };
+
+void PrintTo(const SettlingCase& c, std::ostream* os) { *os << c.name; }
 
 class SettlingStepCases : public testing::TestWithParam<SettlingCase> {};
 
@@ -321,7 +347,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SettlingCase{"liftedBelow", 6.5L, -0.1L, 7.0L - 0.1L, true, false},
                     SettlingCase{"atLevel", 7.0L, -0.1L, 7.0L, false, false},
                     SettlingCase{"notANumber", NaN, -0.1L, NaN, false, true}),
-    [](const testing::TestParamInfo<SettlingCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<SettlingCase>& p) { return p.param.name; });
 
 }  // namespace
 }  // namespace buoyancy

@@ -1,12 +1,14 @@
 // Runs the buoyancy-trace program as a user would and checks what it prints.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,7 +22,11 @@ struct Result {
 
 // Runs the tool with shell-quoted arguments, capturing stdout and stderr.
 Result RunTrace(const std::string& arguments) {
-  const std::string errFile = testing::TempDir() + "trace_stderr.txt";
+  // Tests run in parallel processes: each needs its own file.
+  char errTemplate[] = "/tmp/trace_stderr_XXXXXX";
+  const int errFd = mkstemp(errTemplate);
+  if (errFd >= 0) close(errFd);
+  const std::string errFile = errTemplate;
   const std::string command =
       std::string("'") + TRACE_PROGRAM + "' " + arguments + " 2>'" + errFile + "'";
   Result result;
@@ -35,6 +41,7 @@ Result RunTrace(const std::string& arguments) {
     while ((n = std::fread(chunk.data(), 1, chunk.size(), err)) > 0) result.err.append(chunk.data(), n);
     std::fclose(err);
   }
+  std::remove(errFile.c_str());
   return result;
 }
 
@@ -89,11 +96,14 @@ bool SameBits(long double a, long double b) {
 }
 
 struct ExactCase {
+  const char* name;
   const char* arguments;
   long double density, radius, mass;
   int settlingPerStep;
   int steps;
 };
+
+void PrintTo(const ExactCase& c, std::ostream* os) { *os << c.name; }
 
 class ExactTrace : public testing::TestWithParam<ExactCase> {};
 
@@ -128,14 +138,16 @@ TEST_P(ExactTrace, AgreesToTheLastBitWithTheFormulas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, ExactTrace,
-    testing::Values(ExactCase{"", 1000, 0.15L, 5, 2, 700},
-                    ExactCase{"--settling-per-step 3 --mass 3,7 --separator ,", 1000, 0.15L,
+    testing::Values(ExactCase{"Defaults", "", 1000, 0.15L, 5, 2, 700},
+                    ExactCase{"ThreeSettlingTicksCommaSeparator", "--settling-per-step 3 --mass 3,7 --separator ,", 1000, 0.15L,
                               3.7L, 3, 400},
-                    ExactCase{"--settling-per-step 0 --radius 0.5", 1000, 0.5L, 5, 0, 200},
-                    ExactCase{"--density 13593 --radius 0.33 --mass 1e2", 13593, 0.33L, 100, 1,
+                    ExactCase{"HalfMetreBallNoSettling", "--settling-per-step 0 --radius 0.5", 1000, 0.5L, 5, 0, 200},
+                    ExactCase{"MercuryOneSettlingTick", "--settling-per-step 1 --density 13593 --radius 0.33 --mass 1e2", 13593, 0.33L, 100, 1,
                               300},
-                    ExactCase{"--mass 50", 1000, 0.15L, 50, 2, 100},
-                    ExactCase{"--radius -0.4 --density 1E-3", 1e-3L, -0.4L, 5, 2, 100}));
+                    ExactCase{"DenserThanTheLiquid", "--mass 50", 1000, 0.15L, 50, 2, 100},
+                    ExactCase{"NegativeRadiusThinLiquid", "--radius -0.4 --density 1E-3", 1e-3L,
+                              -0.4L, 5, 2, 100}),
+    [](const testing::TestParamInfo<ExactCase>& p) { return p.param.name; });
 
 TEST(Trace, DefaultRunPrintsTheHeaderAndNumbersInTheProgramsOwnFormat) {
   const Result result = RunTrace("--steps 3");
@@ -168,9 +180,12 @@ TEST(Trace, RangeMessagesGoToStandardErrorAndTheRunUsesTheReplacements) {
 }
 
 struct FailureCase {
+  const char* name;
   const char* arguments;
   const char* stderrStart;
 };
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
 class TraceFailure : public testing::TestWithParam<FailureCase> {};
 
@@ -184,11 +199,13 @@ TEST_P(TraceFailure, ExitsWithStatusTwoAndNoRows) {
 INSTANTIATE_TEST_SUITE_P(
     Arguments, TraceFailure,
     testing::Values(
-        FailureCase{"--radius 0,15", "'0,15' is not a valid floating point value.\n"},
-        FailureCase{"--separator , --radius 0.15", "'0.15' is not a valid floating point value."},
-        FailureCase{"--mass ''", "'' is not a valid floating point value."},
-        FailureCase{"--steps -1", ""}, FailureCase{"--steps", ""},
-        FailureCase{"--separator ab", ""}, FailureCase{"--frobnicate", ""}));
+        FailureCase{"CommaUnderPoint", "--radius 0,15", "'0,15' is not a valid floating point value.\n"},
+        FailureCase{"PointUnderComma", "--separator , --radius 0.15", "'0.15' is not a valid floating point value."},
+        FailureCase{"EmptyMass", "--mass ''", "'' is not a valid floating point value."},
+        FailureCase{"NegativeSteps", "--steps -1", ""}, FailureCase{"MissingValue", "--steps", ""},
+        FailureCase{"LongSeparator", "--separator ab", ""},
+        FailureCase{"UnknownOption", "--frobnicate", ""}),
+    [](const testing::TestParamInfo<FailureCase>& p) { return p.param.name; });
 
 TEST(Trace, HelpPrintsUsage) {
   const Result result = RunTrace("--help");
