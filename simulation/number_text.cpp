@@ -215,6 +215,9 @@ TruncatedDigits TruncateByPrintf(long double value) {
 }  // namespace
 
 std::string FloatToText(long double value, char separator) {
+  // Arithmetic gives the canonical encoding: pseudo-denormals come out normalised and
+  // unnormals as NaN, so the bit fields read below mean what they say.
+  value += 0.0L;
   if (std::isnan(value)) return "NAN";
   if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
   const long double magnitude = std::fabs(value);
