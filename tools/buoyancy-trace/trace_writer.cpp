@@ -2,7 +2,8 @@
 
 #include <cstdio>
 
-#include "number_text.h"
+#include "real_text.h"
+#include "trace_columns.h"
 
 namespace buoyancy::trace {
 
@@ -10,41 +11,30 @@ namespace {
 constexpr std::size_t FlushThreshold = 1 << 16;
 }
 
-TraceWriter::TraceWriter(std::FILE* out, bool exact) : out_(out), exact_(exact) {
+TraceWriter::TraceWriter(std::FILE* out, bool exact, bool runColumn)
+    : out_(out), exact_(exact), runColumn_(runColumn) {
   buffer_.reserve(FlushThreshold + 1024);
 }
 
 TraceWriter::~TraceWriter() { Flush(); }
 
 void TraceWriter::WriteHeader() {
+  if (runColumn_) buffer_ += "run,";
   buffer_ +=
       "step,time,density,radius,mass,volume,height,step_shift,velocity,time_step,"
       "settle_level,settling\n";
 }
 
-void TraceWriter::AppendReal(long double value) {
-  if (exact_) {
-    char text[64];
-    const int length = std::snprintf(text, sizeof text, "%La", value);
-    buffer_.append(text, static_cast<std::size_t>(length));
-  } else {
-    buffer_ += FloatToText(value, '.');
-  }
+void TraceWriter::StartRun(int run) {
+  if (runColumn_) runPrefix_ = std::to_string(run) + ',';
 }
 
+void TraceWriter::AppendReal(long double value) { buffer_ += RealText(value, exact_); }
+
 void TraceWriter::WriteRow(long long step, const SimulationState& s, bool settling) {
+  buffer_ += runPrefix_;
   buffer_ += std::to_string(step);
-  const long double values[] = {static_cast<long double>(step) * s.TimeStep,
-                                s.LiquidDensity,
-                                s.BallRadius,
-                                s.BallMass,
-                                s.BallVolume,
-                                s.BallHeight,
-                                s.StepShift,
-                                s.Velocity,
-                                s.TimeStep,
-                                s.SettleLevel};
-  for (const long double value : values) {
+  for (const long double value : RowReals(step, s)) {
     buffer_ += ',';
     AppendReal(value);
   }

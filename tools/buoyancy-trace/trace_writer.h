@@ -7,15 +7,18 @@
 
 namespace buoyancy::trace {
 
-// Writes trace rows as CSV, buffered, to a stdio stream.
+// Writes trace rows as CSV, buffered, to a stdio stream. With a run column, every row starts
+// with the number of the run it belongs to.
 class TraceWriter {
  public:
-  TraceWriter(std::FILE* out, bool exact);
+  TraceWriter(std::FILE* out, bool exact, bool runColumn = false);
   ~TraceWriter();
   TraceWriter(const TraceWriter&) = delete;
   TraceWriter& operator=(const TraceWriter&) = delete;
 
   void WriteHeader();
+  // The run the following rows belong to.
+  void StartRun(int run);
   // One row: the state after immersion step `step` and the settling steps that followed it.
   void WriteRow(long long step, const SimulationState& state, bool settling);
   // Flushes what is buffered; false if the stream reported an error.
@@ -26,6 +29,8 @@ class TraceWriter {
 
   std::FILE* out_;
   bool exact_;
+  bool runColumn_;
+  std::string runPrefix_;
   std::string buffer_;
   bool failed_ = false;
 };

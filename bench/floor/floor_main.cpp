@@ -1,0 +1,44 @@
+// The floor for the whole-program benchmarks: a Qt program of the same size as buoyancy that
+// opens one OpenGL widget and, on the same 5 ms timer, only clears it.
+#include <QApplication>
+#include <QOpenGLFunctions>
+#include <QOpenGLWidget>
+#include <QSurfaceFormat>
+#include <QTimer>
+
+#include "fpu_environment.h"
+
+namespace {
+
+class ClearingWidget final : public QOpenGLWidget, protected QOpenGLFunctions {
+ protected:
+  void initializeGL() override { initializeOpenGLFunctions(); }
+  void paintGL() override {
+    glClearColor(0.3f, 0.5f, 0.5f, 0.5f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  buoyancy::SetProgramFloatingPointEnvironment();
+  QSurfaceFormat format;
+  format.setProfile(QSurfaceFormat::CompatibilityProfile);
+  format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
+  format.setDepthBufferSize(24);
+  format.setAlphaBufferSize(0);
+  QSurfaceFormat::setDefaultFormat(format);
+
+  QApplication application(argc, argv);
+  ClearingWidget widget;
+  widget.setWindowTitle("floor");
+  widget.move(345, 107);
+  widget.resize(781, 614);
+
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, &widget, [&widget] { widget.update(); });
+  timer.start(5);
+  widget.show();
+  return application.exec();
+}

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Soak test: runs the program on a private Xvfb for a while, pressing Go!, Restart and Go! again
+# at random intervals and opening and closing message boxes, and samples its resident memory.
+# Fails if memory keeps growing after the warm-up or if the program stops answering.
+#   scripts/soak.sh [--seconds N] [--program PATH]     (default 600 s, build/default/ui/buoyancy)
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+seconds=600
+program="$here/../build/default/ui/buoyancy"
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --seconds) seconds=$2; shift 2 ;;
+    --program) program=$2; shift 2 ;;
+    *) echo "usage: $0 [--seconds N] [--program PATH]" >&2; exit 2 ;;
+  esac
+done
+# Memory is judged after the first minute, or after the first third of a short run.
+warmup=$(( seconds >= 180 ? 60 : seconds / 3 ))
+
+. "$here/xvfb.sh"
+. "$here/window_driver.sh"
+[ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1 || start_xvfb
+log=$(mktemp "${TMPDIR:-/tmp}/buoyancy-soak.XXXXXX")
+"$program" >"$log" 2>&1 &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true; kill "${XVFB_PID:-}" 2>/dev/null || true' EXIT
+wait_for_window "$pid" || { echo "soak: the window did not appear" >&2; cat "$log" >&2; exit 1; }
+
+samples=${SOAK_SAMPLES:-$(mktemp "${TMPDIR:-/tmp}/buoyancy-soak-rss.XXXXXX")}
+start=$SECONDS
+RANDOM=42
+actions=0
+while [ $(( SECONDS - start )) -lt "$seconds" ]; do
+  kill -0 "$pid" 2>/dev/null || { echo "soak: the program ended after $(( SECONDS - start )) s" >&2; cat "$log" >&2; exit 1; }
+  case $(( RANDOM % 6 )) in
+    0|1) press_go ;;
+    2) press_restart ;;
+    3) # a range message: open it, let the run tick under it, close it
+       set_field mass 0; press_go; sleep 0.$(( RANDOM % 9 + 1 ))
+       close_box || { echo "soak: no message box after Go! with mass 0" >&2; exit 1; }
+       set_field mass 5 ;;
+    4) # a refused text: the error box
+       set_field radius "0;15"; press_go
+       close_box || { echo "soak: no error box after Go! with a refused radius" >&2; exit 1; }
+       set_field radius "0.15" ;;
+    5) sleep 1 ;;
+  esac
+  actions=$(( actions + 1 ))
+  echo "$(( SECONDS - start )) $(rss_kb "$pid")" >>"$samples"
+  sleep 0.$(( RANDOM % 9 + 1 ))
+done
+
+# Still answering: a fresh run must move the picture.
+press_restart; press_go; sleep 0.3
+a=$(import -window "$WID" -depth 8 rgb:- | md5sum)
+sleep 0.5
+b=$(import -window "$WID" -depth 8 rgb:- | md5sum)
+[ "$a" != "$b" ] || { echo "soak: the picture stopped changing" >&2; exit 1; }
+
+# Least-squares slope of RSS after the warm-up, in KiB per minute.
+read -r slope first last < <(awk -v w="$warmup" '$1 >= w { n++; sx += $1; sy += $2; sxx += $1*$1; sxy += $1*$2;
+    if (n == 1) f = $2; l = $2 }
+  END { if (n < 2 || sxx*n == sx*sx) { print 0, f, l; exit }
+        print (n*sxy - sx*sy) / (n*sxx - sx*sx) * 60, f, l }' "$samples")
+echo "soak: ${seconds} s, $actions actions, RSS after warm-up ${first} -> ${last} KiB, slope ${slope} KiB/min"
+# A leak of one allocation per tick shows as several MiB a minute; allow allocator noise.
+awk -v s="$slope" 'BEGIN { exit !(s < 256) }' || { echo "soak: memory keeps growing" >&2; exit 1; }
+press_exit
+for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || exit 0; sleep 0.1; done
+echo "soak: Exit did not end the program" >&2
+exit 1

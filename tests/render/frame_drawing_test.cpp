@@ -1,0 +1,198 @@
+#include <memory>
+#include <vector>
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+#include <gtest/gtest.h>
+
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+
+#include "frame_drawing.h"
+#include "lighting.h"
+#include "picture.h"
+#include "pixel_format.h"
+#include "simulation_state.h"
+#include "view_setup.h"
+
+namespace {
+
+// A fresh context, so the first frame drawn is the first the context ever saw, and an
+// offscreen buffer of the given size to draw into.
+class OffscreenFrame {
+ public:
+  OffscreenFrame(int width, int height) : width_(width), height_(height) {
+    surface_.setFormat(buoyancy::RequestPixelFormat());
+    surface_.create();
+    context_.setFormat(buoyancy::RequestPixelFormat());
+    if (!context_.create() || !context_.makeCurrent(&surface_)) return;
+    QOpenGLFramebufferObjectFormat format;
+    format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
+    format.setInternalTextureFormat(GL_RGB8);
+    fbo_ = std::make_unique<QOpenGLFramebufferObject>(width, height, format);
+    fbo_->bind();
+    glPolygonMode(GL_FRONT, GL_FILL);
+    quadric_ = gluNewQuadric();
+  }
+  ~OffscreenFrame() {
+    if (quadric_ != nullptr) gluDeleteQuadric(quadric_);
+    fbo_.reset();
+    context_.doneCurrent();
+  }
+
+  bool Ready() const { return quadric_ != nullptr; }
+
+  // One refresh tick and one paint, as the window does them.
+  void Draw(const buoyancy::SimulationState& state, long double aspect) {
+    buoyancy::SetupView(width_, height_, aspect);
+    buoyancy::DrawFrame(state, quadric_);
+  }
+
+  QImage Read() const {
+    std::vector<unsigned char> pixels(static_cast<size_t>(width_ * height_ * 3));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width_, height_, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    QImage image(width_, height_, QImage::Format_RGB888);
+    for (int row = 0; row < height_; ++row) {  // GL rows run bottom up
+      const unsigned char* src = pixels.data() + (height_ - 1 - row) * width_ * 3;
+      std::copy(src, src + width_ * 3, image.scanLine(row));
+    }
+    return image;
+  }
+
+ private:
+  int width_;
+  int height_;
+  QOffscreenSurface surface_;
+  QOpenGLContext context_;
+  std::unique_ptr<QOpenGLFramebufferObject> fbo_;
+  GLUquadric* quadric_ = nullptr;
+};
+
+buoyancy::SimulationState Ball(long double height, long double radius) {
+  buoyancy::SimulationState state;
+  state.BallHeight = height;
+  state.BallRadius = radius;
+  return state;
+}
+
+struct ViewCase {
+  const char* name;
+  int width;
+  int height;
+  double aspect;
+};
+
+void PrintTo(const ViewCase& c, std::ostream* os) { *os << c.name; }
+
+class VesselTest : public testing::TestWithParam<ViewCase> {};
+
+// The four vessel lines sit where the view mapping puts them, whatever the aspect ratio, and
+// repeated view set-ups do not accumulate.
+TEST_P(VesselTest, LinesFollowTheViewMapping) {
+  const ViewCase& c = GetParam();
+  OffscreenFrame frame(c.width, c.height);
+  ASSERT_TRUE(frame.Ready());
+  for (int tick = 0; tick < 5; ++tick) buoyancy::SetupView(c.width, c.height, c.aspect);
+  frame.Draw(Ball(0.1L, 0.0L), c.aspect);
+  const QImage image = frame.Read();
+  const ViewMapping map{c.width, c.height, c.aspect};
+
+  const int middle = static_cast<int>(map.Column(2.5));
+  for (double y : {0.0, 8.0}) {
+    const int row = static_cast<int>(map.Row(y));
+    EXPECT_TRUE(DrawnNear(image, middle, row)) << "horizontal line at y " << y;
+    EXPECT_TRUE(IsBackground(image.pixelColor(middle, row - 4))) << "above y " << y;
+    EXPECT_TRUE(IsBackground(image.pixelColor(middle, row + 4))) << "below y " << y;
+  }
+  const int wallRow = static_cast<int>(map.Row(5.0));
+  for (double x : {-5.0, 5.0}) {
+    const int column = static_cast<int>(map.Column(x));
+    EXPECT_TRUE(DrawnNear(image, column, wallRow)) << "wall at x " << x;
+    EXPECT_TRUE(IsBackground(image.pixelColor(column - 4, wallRow))) << "left of x " << x;
+    EXPECT_TRUE(IsBackground(image.pixelColor(column + 4, wallRow))) << "right of x " << x;
+    // The walls end at height 10.
+    const int top = static_cast<int>(map.Row(10.0));
+    EXPECT_TRUE(DrawnNear(image, column, top + 3)) << "wall below its top at x " << x;
+    EXPECT_TRUE(IsBackground(image.pixelColor(column, top - 3))) << "above wall top at x " << x;
+  }
+  // Nothing but the vessel: the corners and the middle of the liquid are background.
+  for (QPoint p : {QPoint(1, 1), QPoint(c.width - 2, 1), QPoint(1, c.height - 2),
+                   QPoint(c.width - 2, c.height - 2),
+                   QPoint(static_cast<int>(map.Column(0.0)), static_cast<int>(map.Row(4.0)))}) {
+    EXPECT_TRUE(IsBackground(image.pixelColor(p))) << p.x() << "," << p.y();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, VesselTest,
+                         testing::Values(ViewCase{"DesignedWindow", 769, 601, 781.0 / 614.0},
+                                         ViewCase{"Square", 400, 400, 1.0},
+                                         ViewCase{"Wide", 900, 300, 2.5}),
+                         [](const testing::TestParamInfo<ViewCase>& param) {
+                           return std::string(param.param.name);
+                         });
+
+class BallTest : public testing::TestWithParam<double> {};
+
+// The ball's drawn extent is centred on the row of BallHeight.
+TEST_P(BallTest, CentredAtItsHeight) {
+  const double height = GetParam();
+  const double aspect = 781.0 / 614.0;
+  OffscreenFrame frame(769, 601);
+  ASSERT_TRUE(frame.Ready());
+  frame.Draw(Ball(static_cast<long double>(height), 0.3L), aspect);
+  const QImage image = frame.Read();
+  const ViewMapping map{769, 601, aspect};
+
+  const int column = static_cast<int>(map.Column(0.0));
+  const double row = map.Row(height);
+  int first = 0;
+  int last = 0;
+  ASSERT_TRUE(DrawnExtent(image, column, static_cast<int>(row) - 12,
+                          static_cast<int>(row) + 12, &first, &last));
+  EXPECT_NEAR((first + last + 1) / 2.0, row, 1.5);
+  EXPECT_GT(last - first, 4) << "a ball of radius 0.3 spans several rows";
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, BallTest, testing::Values(0.1, 2.0, 3.5, 5.0));
+
+TEST(BallTest, NoneBeforeTheRadiusIsSet) {
+  OffscreenFrame frame(769, 601);
+  ASSERT_TRUE(frame.Ready());
+  frame.Draw(Ball(4.0L, 0.0L), 781.0L / 614.0L);
+  const ViewMapping map{769, 601, 781.0 / 614.0};
+  EXPECT_TRUE(IsBackground(frame.Read().pixelColor(static_cast<int>(map.Column(0.0)),
+                                                   static_cast<int>(map.Row(4.0)))));
+}
+
+// The first frame is unlit in the full drawing colour; the lighting set after it leaves
+// every later frame in the flat ambient colour, lines and ball alike.
+TEST(LightingTest, FirstFrameFullColourLaterFramesAmbient) {
+  const double aspect = 781.0 / 614.0;
+  const ViewMapping map{769, 601, aspect};
+  const QPoint ballCentre(static_cast<int>(map.Column(0.0)), static_cast<int>(map.Row(4.0)));
+  const QPoint bottomLine(static_cast<int>(map.Column(2.5)), static_cast<int>(map.Row(0.0)));
+  OffscreenFrame frame(769, 601);
+  ASSERT_TRUE(frame.Ready());
+
+  frame.Draw(Ball(4.0L, 0.5L), aspect);
+  QImage image = frame.Read();
+  EXPECT_TRUE(Near(image.pixelColor(ballCentre), 255, 179, 0));
+  buoyancy::SetupLighting();
+
+  for (int later = 0; later < 2; ++later) {
+    frame.Draw(Ball(4.0L, 0.5L), aspect);
+    image = frame.Read();
+    EXPECT_TRUE(Near(image.pixelColor(ballCentre), 51, 36, 0)) << "frame " << later + 2;
+    int first = 0;
+    int last = 0;
+    ASSERT_TRUE(DrawnExtent(image, bottomLine.x(), bottomLine.y() - 3, bottomLine.y() + 3,
+                            &first, &last));
+    EXPECT_TRUE(Near(image.pixelColor(bottomLine.x(), first), 51, 36, 0));
+    EXPECT_TRUE(IsBackground(image.pixelColor(2, 2)));
+    buoyancy::SetupLighting();
+  }
+}
+
+}  // namespace

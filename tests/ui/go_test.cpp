@@ -1,0 +1,257 @@
+#include <string>
+#include <vector>
+
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTimer>
+
+#include "box_driver.h"
+#include "window_fixture.h"
+
+namespace {
+
+// Every box is captioned with the title derived from this executable's name.
+const QString Title = QStringLiteral("ui_tests");
+
+const QString RadiusShown =
+    QStringLiteral("error, incorrect size, \n please insert new number <=0,5");
+const QString MassShown = QStringLiteral("Mass cant be negative");
+const QString DensityShown = QStringLiteral("Cant be negative or equval 0");
+
+TEST_F(WindowTest, GoWithTheDefaultsFloatsTheBallAtTheSurface) {
+  EXPECT_TRUE(ClickServingBoxes(form->BitBtn1).empty());
+  EXPECT_TRUE(form->Timer4->isActive());
+  EXPECT_EQ(form->Edit1->text(), "1000");
+  EXPECT_EQ(form->Edit2->text(), "0.15");
+  EXPECT_EQ(form->Edit3->text(), "5");
+  ASSERT_TRUE(WaitFor([&] { return form->Timer7->isActive(); }))
+      << "the ball never rose above 9; height " << double(form->Simulation().BallHeight);
+  // The settling level climbs from 6 by 0.01 a tick up to the ball; from then on the ball
+  // jitters about the surface.
+  ASSERT_TRUE(WaitFor([&] { return form->Simulation().SettleLevel > 7.9L; }, 20000));
+  QTest::qWait(300);
+  const double height = static_cast<double>(form->Simulation().BallHeight);
+  EXPECT_GT(height, 7.85);
+  EXPECT_LT(height, 8.2);
+}
+
+struct RangeCase {
+  const char* name;
+  const char* density;
+  const char* radius;
+  const char* mass;
+  std::vector<QString> messages;
+  const char* densityAfter;
+  const char* radiusAfter;
+  const char* massAfter;
+  long double radiusStored;
+};
+
+void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }
+
+class RangeMessageTest : public WindowTest, public testing::WithParamInterface<RangeCase> {};
+
+// Each out-of-range value is reported in its own modal box, in the order radius, mass,
+// density, and replaced; every field is written back in the program's number format.
+TEST_P(RangeMessageTest, ReportsReplacesAndWritesBack) {
+  const RangeCase& c = GetParam();
+  Type(form->Edit1, c.density);
+  Type(form->Edit2, c.radius);
+  Type(form->Edit3, c.mass);
+  const std::vector<SeenBox> boxes =
+      ClickServingBoxes(form->BitBtn1, {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Return});
+
+  ASSERT_EQ(boxes.size(), c.messages.size());
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    EXPECT_EQ(boxes[i].text, c.messages[i]);
+    EXPECT_EQ(boxes[i].title, Title);
+    EXPECT_EQ(boxes[i].icon, QMessageBox::NoIcon);
+    EXPECT_TRUE(boxes[i].okOnly);
+    EXPECT_TRUE(boxes[i].modal);
+  }
+  EXPECT_EQ(form->Edit1->text(), c.densityAfter);
+  EXPECT_EQ(form->Edit2->text(), c.radiusAfter);
+  EXPECT_EQ(form->Edit3->text(), c.massAfter);
+  EXPECT_EQ(form->Simulation().BallRadius, c.radiusStored);
+  EXPECT_GT(form->Simulation().BallMass, 0.0L);
+  EXPECT_GT(form->Simulation().LiquidDensity, 0.0L);
+  EXPECT_TRUE(form->Timer4->isActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RangeMessageTest,
+    testing::Values(
+        RangeCase{"OversizedRadius", "1000", "0.7", "5", {RadiusShown}, "1000", "0.5", "5", 0.5L},
+        RangeCase{"ZeroMass", "1000", "0.15", "0", {MassShown}, "1000", "0.15", "5", 0.15L},
+        RangeCase{"LoneSeparatorDensity", ".", "0.15", "5", {DensityShown}, "1000", "0.15", "5",
+                  0.15L},
+        RangeCase{"AllThreeInCheckOrder", "-1", "2", "-3",
+                  {RadiusShown, MassShown, DensityShown}, "1000", "0.5", "5", 0.5L},
+        RangeCase{"AcceptedValuesNormalised", "1E3", "0.500", "007.50", {}, "1000", "0.5", "7.5",
+                  0.5L},
+        RangeCase{"NegativeRadiusAccepted", "1000", "-0.2", "5", {}, "1000", "-0.2", "5",
+                  -0.2L}),
+    [](const testing::TestParamInfo<RangeCase>& param) { return std::string(param.param.name); });
+
+struct RefusedCase {
+  const char* name;
+  const char* density;
+  const char* radius;
+  const char* mass;
+  QString shown;
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+
+class RefusedTextTest : public WindowTest, public testing::WithParamInterface<RefusedCase> {};
+
+// A text that is not a number shows the error box and changes nothing: no value stored, no
+// field rewritten, no run started.
+TEST_P(RefusedTextTest, ShowsTheErrorAndChangesNothing) {
+  const RefusedCase& c = GetParam();
+  Type(form->Edit1, c.density);
+  Type(form->Edit2, c.radius);
+  Type(form->Edit3, c.mass);
+  const std::vector<SeenBox> boxes = ClickServingBoxes(form->BitBtn1, {Qt::Key_Return});
+
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, c.shown);
+  EXPECT_EQ(boxes[0].title, Title);
+  EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+  EXPECT_TRUE(boxes[0].okOnly);
+  EXPECT_EQ(form->Edit1->text(), c.density);
+  EXPECT_EQ(form->Edit2->text(), c.radius);
+  EXPECT_EQ(form->Edit3->text(), c.mass);
+  EXPECT_EQ(form->Simulation().LiquidDensity, 0.0L);
+  EXPECT_EQ(form->Simulation().BallRadius, 0.0L);
+  EXPECT_EQ(form->Simulation().BallMass, 0.0L);
+  EXPECT_FALSE(form->Timer4->isActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedTextTest,
+    testing::Values(
+        RefusedCase{"Letters", "1000", "0.15", "abc",
+                    QStringLiteral("'abc' is not a valid floating point value.")},
+        RefusedCase{"OtherSeparator", "1000", "0,15", "5",
+                    QStringLiteral("'0,15' is not a valid floating point value.")},
+        RefusedCase{"EmptyDensity", "", "0.15", "5",
+                    QStringLiteral("'' is not a valid floating point value.")}),
+    [](const testing::TestParamInfo<RefusedCase>& param) { return std::string(param.param.name); });
+
+TEST_F(WindowTest, RestartStopsTheRunAndPutsTheBallBack) {
+  ASSERT_TRUE(ClickServingBoxes(form->BitBtn1).empty());
+  ASSERT_TRUE(WaitFor([&] { return form->Simulation().BallHeight > 1.0L; }));
+  Type(form->Edit3, "6");
+
+  QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+  EXPECT_FALSE(form->Timer4->isActive());
+  EXPECT_FALSE(form->Timer7->isActive());
+  EXPECT_EQ(form->Simulation().BallHeight, buoyancy::StartHeight);
+  EXPECT_EQ(form->Simulation().Velocity, 0.0L);
+  EXPECT_EQ(form->Simulation().BallMass, 5.0L) << "Restart keeps the parameters";
+  EXPECT_EQ(form->Edit3->text(), "6") << "Restart leaves the fields alone";
+  QTest::qWait(100);
+  EXPECT_EQ(form->Simulation().BallHeight, buoyancy::StartHeight) << "no step after Restart";
+}
+
+// While a message is open its own loop keeps the steps and the paints going, with the
+// parameters the run already had.
+TEST_F(WindowTest, StepsAndPaintsGoOnWhileABoxIsOpen) {
+  ASSERT_TRUE(ClickServingBoxes(form->BitBtn1).empty());
+  ASSERT_TRUE(WaitFor([&] { return form->Simulation().BallHeight > 0.5L; }));
+
+  struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) ++paints;
+      return false;
+    }
+  } counter;
+  form->Surface()->installEventFilter(&counter);
+
+  long double before = 0;
+  long double after = 0;
+  long double radiusMeanwhile = 0;
+  int paintsMeanwhile = 0;
+  Type(form->Edit2, "0.9");
+  const auto boxes = ClickServingBoxes(form->BitBtn1, {Qt::Key_Return}, [&] {
+    before = form->Simulation().BallHeight;
+    const int paintsBefore = counter.paints;
+    QTest::qWait(300);
+    after = form->Simulation().BallHeight;
+    paintsMeanwhile = counter.paints - paintsBefore;
+    radiusMeanwhile = form->Simulation().BallRadius;
+  });
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(before, after);
+  EXPECT_GT(paintsMeanwhile, 5);
+  EXPECT_EQ(radiusMeanwhile, 0.15L) << "the oversized radius waits for the box to close";
+  EXPECT_EQ(form->Simulation().BallRadius, 0.5L);
+}
+
+// Switching on the running immersion timer must not restart its period: pressing Go! every
+// 15 ms would otherwise hold off every 20 ms tick.
+TEST_F(WindowTest, GoDuringARunKeepsTheStepsComing) {
+  ASSERT_TRUE(ClickServingBoxes(form->BitBtn1).empty());
+  ASSERT_TRUE(WaitFor([&] { return form->Simulation().BallHeight > 0.3L; }));
+  const long double before = form->Simulation().BallHeight;
+  QTimer presser;
+  QObject::connect(&presser, &QTimer::timeout,
+                   [&] { QTest::mouseClick(form->BitBtn1, Qt::LeftButton); });
+  presser.start(15);
+  QTest::qWait(400);
+  presser.stop();
+  EXPECT_NE(form->Simulation().BallHeight, before);
+}
+
+class LocaleTest : public testing::Test {
+ protected:
+  void TearDown() override {
+    QLocale::setDefault(saved_);
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(qApp, &change);
+  }
+  static void SwitchTo(const QLocale& locale) {
+    QLocale::setDefault(locale);
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(qApp, &change);
+  }
+  QLocale saved_;
+};
+
+// The default radius is written so that it reads back under the locale the program starts
+// with; Go! with untouched fields shows nothing.
+TEST_F(LocaleTest, DefaultRadiusReadsUnderTheStartingLocale) {
+  for (const auto& [locale, radius] :
+       {std::pair{QLocale(QLocale::C), "0.15"},
+        std::pair{QLocale(QLocale::German, QLocale::Germany), "0,15"},
+        std::pair{QLocale(QLocale::English, QLocale::UnitedStates), "0.15"}}) {
+    QLocale::setDefault(locale);
+    TForm1 form;
+    form.show();
+    EXPECT_EQ(form.Edit2->text(), radius);
+    EXPECT_TRUE(ClickServingBoxes(form.BitBtn1).empty()) << radius;
+    EXPECT_EQ(form.Edit2->text(), radius);
+    EXPECT_EQ(form.Simulation().BallRadius, 0.15L);
+  }
+}
+
+TEST_F(LocaleTest, ALocaleChangeSwitchesTheSeparator) {
+  QLocale::setDefault(QLocale(QLocale::C));
+  TForm1 form;
+  form.show();
+  SwitchTo(QLocale(QLocale::German, QLocale::Germany));
+  Type(form.Edit2, "0,3");
+  ASSERT_TRUE(ClickServingBoxes(form.BitBtn1).empty());
+  EXPECT_EQ(form.Edit2->text(), "0,3");
+  EXPECT_EQ(form.Simulation().BallRadius, 0.3L);
+
+  SwitchTo(QLocale(QLocale::C));
+  const auto boxes = ClickServingBoxes(form.BitBtn1, {Qt::Key_Return});
+  ASSERT_EQ(boxes.size(), 1u) << "a comma no longer reads under a point locale";
+  EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <QLocale>
+
+#include "application_title.h"
+#include "decimal_separator.h"
+
+namespace {
+
+TEST(ApplicationTitleTest, FileNameCutAtTheFirstDotRestLowered) {
+  const struct {
+    const char* path;
+    const char* title;
+  } cases[] = {
+      {"/usr/local/bin/buoyancy", "buoyancy"},
+      {"/opt/demo/Project1.exe", "Project1"},
+      {"/x/BUOYANCY", "Buoyancy"},
+      {"/x/MyDemo.Tar.Gz", "Mydemo"},
+      {"relative/ui_tests", "ui_tests"},
+      {"/x/.hidden", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(buoyancy::ApplicationTitle(QString::fromUtf8(c.path)), c.title) << c.path;
+  }
+}
+
+TEST(DecimalSeparatorTest, OneAsciiCharacterOrAPoint) {
+  const struct {
+    QLocale locale;
+    char separator;
+  } cases[] = {
+      {QLocale(QLocale::C), '.'},
+      {QLocale(QLocale::German, QLocale::Germany), ','},
+      {QLocale(QLocale::English, QLocale::UnitedKingdom), '.'},
+      // Arabic writes U+066B, which the conversions cannot take.
+      {QLocale(QLocale::Arabic, QLocale::Egypt), '.'},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(buoyancy::DecimalSeparator(c.locale), c.separator)
+        << c.locale.name().toStdString();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+#include "json_writer.h"
+
+#include "real_text.h"
+#include "trace_columns.h"
+
+namespace buoyancy::trace {
+
+namespace {
+constexpr std::size_t FlushThreshold = 1 << 16;
+
+std::string NameOrNull(const std::string& name) { return name.empty() ? "null" : JsonString(name); }
+}  // namespace
+
+std::string JsonString(const std::string& s) {
+  std::string out = "\"";
+  for (const char c : s) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          static const char hex[] = "0123456789abcdef";
+          out += "\\u00";
+          out += hex[(c >> 4) & 0xF];
+          out += hex[c & 0xF];
+        } else {
+          out += c;
+        }
+    }
+  }
+  return out + '"';
+}
+
+JsonWriter::JsonWriter(std::FILE* out, bool exact, long long steps, char separator)
+    : out_(out), exact_(exact) {
+  buffer_.reserve(FlushThreshold + 1024);
+  buffer_ += "{\n  \"program\": \"buoyancy-trace\",\n  \"exact\": ";
+  buffer_ += exact ? "true" : "false";
+  buffer_ += ",\n  \"steps\": " + std::to_string(steps);
+  buffer_ += ",\n  \"separator\": " + JsonString(std::string(1, separator));
+  buffer_ += ",\n  \"columns\": [\"step\"";
+  for (const char* column : RealColumns) buffer_ += ", " + JsonString(column);
+  buffer_ += ", \"settling\"],\n  \"runs\": [";
+}
+
+JsonWriter::~JsonWriter() { Finish(); }
+
+void JsonWriter::BeginRun(const EnteredRun& run) {
+  const RunSetup& setup = run.Setup;
+  const SimulationState& s = run.State;
+  buffer_ += firstRun_ ? "\n    {" : ",\n    {";
+  firstRun_ = false;
+  firstRow_ = true;
+  buffer_ += "\"run\": " + std::to_string(run.Number);
+  buffer_ += ", \"liquid\": " + NameOrNull(setup.Liquid);
+  buffer_ += ", \"ball\": " + NameOrNull(setup.Ball);
+  buffer_ += ", \"settling_per_step\": " + std::to_string(setup.SettlingPerStep);
+  buffer_ += ",\n     \"texts\": {\"density\": " + JsonString(setup.DensityText) +
+             ", \"radius\": " + JsonString(setup.RadiusText) +
+             ", \"mass\": " + JsonString(setup.MassText) + "}";
+  buffer_ += ",\n     \"parameters\": {\"density\": " +
+             JsonString(RealText(s.LiquidDensity, exact_)) +
+             ", \"radius\": " + JsonString(RealText(s.BallRadius, exact_)) +
+             ", \"mass\": " + JsonString(RealText(s.BallMass, exact_)) + "}";
+  buffer_ += ",\n     \"messages\": [";
+  for (std::size_t i = 0; i < run.Messages.size(); ++i)
+    buffer_ += (i == 0 ? "" : ", ") + JsonString(run.Messages[i]);
+  buffer_ += "],\n     \"rows\": [";
+}
+
+void JsonWriter::Row(long long step, const SimulationState& state, bool settling) {
+  buffer_ += firstRow_ ? "\n      [" : ",\n      [";
+  firstRow_ = false;
+  buffer_ += std::to_string(step);
+  for (const long double value : RowReals(step, state)) {
+    buffer_ += ", \"";
+    buffer_ += RealText(value, exact_);
+    buffer_ += '"';
+  }
+  buffer_ += settling ? ", 1]" : ", 0]";
+  FlushIfFull();
+}
+
+void JsonWriter::EndRun() { buffer_ += "\n     ]}"; }
+
+bool JsonWriter::Finish() {
+  if (!finished_) {
+    finished_ = true;
+    buffer_ += "\n  ]\n}\n";
+  }
+  return Flush();
+}
+
+void JsonWriter::FlushIfFull() {
+  if (buffer_.size() >= FlushThreshold) Flush();
+}
+
+bool JsonWriter::Flush() {
+  if (!buffer_.empty()) {
+    if (std::fwrite(buffer_.data(), 1, buffer_.size(), out_) != buffer_.size()) failed_ = true;
+    buffer_.clear();
+  }
+  if (std::fflush(out_) != 0) failed_ = true;
+  return !failed_;
+}
+
+}  // namespace buoyancy::trace

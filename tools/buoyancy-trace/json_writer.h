@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "row_sink.h"
+
+namespace buoyancy::trace {
+
+// Writes the runs as one JSON document, buffered, to a stdio stream:
+//   {"program": "buoyancy-trace", "exact": false, "steps": N, "separator": ".",
+//    "columns": ["step", "time", ..., "settling"],
+//    "runs": [{"run": 1, "liquid": null, "ball": null, "settling_per_step": 2,
+//              "texts": {"density": ..., "radius": ..., "mass": ...},
+//              "parameters": {"density": ..., "radius": ..., "mass": ...},
+//              "messages": [...], "rows": [[0, "0", ..., 0], ...]}, ...]}
+// Every real is a string holding exactly the CSV's text (%La with exact), so no JSON reader
+// rounds it through a double; step and settling are integers.
+class JsonWriter final : public RowSink {
+ public:
+  JsonWriter(std::FILE* out, bool exact, long long steps, char separator);
+  ~JsonWriter() override;
+  JsonWriter(const JsonWriter&) = delete;
+  JsonWriter& operator=(const JsonWriter&) = delete;
+
+  void BeginRun(const EnteredRun& run) override;
+  void Row(long long step, const SimulationState& state, bool settling) override;
+  void EndRun() override;
+  // Closes the document and flushes; false if the stream reported an error.
+  bool Finish();
+
+ private:
+  void FlushIfFull();
+  bool Flush();
+
+  std::FILE* out_;
+  bool exact_;
+  std::string buffer_;
+  bool firstRun_ = true;
+  bool firstRow_ = true;
+  bool finished_ = false;
+  bool failed_ = false;
+};
+
+// s as a JSON string literal, quotes included.
+std::string JsonString(const std::string& s);
+
+}  // namespace buoyancy::trace

@@ -1,0 +1,81 @@
+#include "run_plan.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "number_text.h"
+#include "presets.h"
+
+namespace buoyancy::trace {
+
+namespace {
+
+struct Source {
+  const char* Option;
+  std::size_t Count;
+};
+
+template <typename T>
+const T& Pick(const std::vector<T>& values, std::size_t run) {
+  return values[values.size() == 1 ? 0 : run];
+}
+
+}  // namespace
+
+std::optional<std::vector<RunSetup>> PlanRuns(const TraceOptions& options, std::string& error) {
+  const bool liquidPreset = options.DensityTexts.empty() && !options.LiquidNames.empty();
+  const bool ballPreset = options.MassTexts.empty() && !options.BallNames.empty();
+  const Source sources[] = {
+      {liquidPreset ? "--liquid" : "--density",
+       liquidPreset ? options.LiquidNames.size() : options.DensityTexts.size()},
+      {"--radius", options.RadiusTexts.size()},
+      {ballPreset ? "--ball" : "--mass",
+       ballPreset ? options.BallNames.size() : options.MassTexts.size()},
+      {"--settling-per-step", options.SettlingPerStep.size()}};
+  std::size_t runs = 1;
+  for (const Source& source : sources) runs = std::max(runs, source.Count);
+  for (const Source& source : sources) {
+    if (source.Count > 1 && source.Count != runs) {
+      error = "--compare makes " + std::to_string(runs) + " runs, but " + source.Option +
+              " is given " + std::to_string(source.Count) + " times; give it once or " +
+              std::to_string(runs) + " times";
+      return std::nullopt;
+    }
+  }
+
+  const char separator = options.Separator;
+  std::vector<RunSetup> setups(runs);
+  for (std::size_t i = 0; i < runs; ++i) {
+    RunSetup& setup = setups[i];
+    // The defaults are numbers, so they are written with whatever separator is in use.
+    setup.RadiusText = options.RadiusTexts.empty() ? std::string("0") + separator + "15"
+                                                   : Pick(options.RadiusTexts, i);
+    if (!options.DensityTexts.empty()) {
+      setup.DensityText = Pick(options.DensityTexts, i);
+    } else if (liquidPreset) {
+      setup.Liquid = Pick(options.LiquidNames, i);
+      setup.DensityText = FloatToText(*FindPreset(LiquidPresets(), setup.Liquid), separator);
+    } else {
+      setup.DensityText = "1000";
+    }
+    setup.MassText = options.MassTexts.empty() ? "5" : Pick(options.MassTexts, i);
+    if (ballPreset) {
+      setup.Ball = Pick(options.BallNames, i);
+      // A radius that is not a number is refused when the run is entered; the mass is moot.
+      if (const auto radius = ParseFloat(setup.RadiusText, separator)) {
+        const long double mass = BallMass(*FindPreset(BallPresets(), setup.Ball), *radius);
+        if (!std::isfinite(mass)) {
+          error = "--ball " + setup.Ball + " with radius " + setup.RadiusText +
+                  " gives no finite mass";
+          return std::nullopt;
+        }
+        setup.PresetMass = mass;
+        setup.MassText = FloatToText(mass, separator);
+      }
+    }
+    if (!options.SettlingPerStep.empty()) setup.SettlingPerStep = Pick(options.SettlingPerStep, i);
+  }
+  return setups;
+}
+
+}  // namespace buoyancy::trace

@@ -1,0 +1,62 @@
+#include "trace_run.h"
+
+#include "number_text.h"
+#include "parameter_entry.h"
+#include "steps.h"
+
+namespace buoyancy::trace {
+
+namespace {
+
+// The three fields are the setup's texts; what the window would show is collected.
+class CollectingForm final : public ParameterForm {
+ public:
+  CollectingForm(const RunSetup& setup, EnteredRun& run)
+      : texts_{setup.DensityText, setup.RadiusText, setup.MassText}, run_(run) {}
+
+  std::string FieldText(ParameterField field) override { return texts_[Index(field)]; }
+  void SetFieldText(ParameterField field, const std::string& text) override {
+    texts_[Index(field)] = text;
+  }
+  void ShowMessage(const std::string& message) override { run_.Messages.push_back(message); }
+  void ShowConversionError(const std::string& message) override {
+    run_.ConversionError = message;
+  }
+
+ private:
+  static int Index(ParameterField field) { return static_cast<int>(field); }
+  std::string texts_[3];
+  EnteredRun& run_;
+};
+
+}  // namespace
+
+EnteredRun EnterRun(const RunSetup& setup, int number, char separator) {
+  EnteredRun run;
+  run.Number = number;
+  run.Setup = setup;
+  InitializeSimulation(run.State);
+  CollectingForm form(setup, run);
+  EnterParameters(run.State, form, run.Timers, separator);
+  // The mass text holds the preset's mass to 15 digits only; the check kept it if the stored
+  // mass is still what that text reads as, and then the exact mass takes its place.
+  if (run.ConversionError.empty() && setup.PresetMass &&
+      ParseFloat(setup.MassText, separator) == run.State.BallMass) {
+    run.State.BallMass = *setup.PresetMass;
+  }
+  return run;
+}
+
+void TraceRun(EnteredRun& run, long long steps, const std::vector<RowSink*>& sinks,
+              const std::function<void(long long)>& onStep) {
+  for (RowSink* sink : sinks) sink->BeginRun(run);
+  for (RowSink* sink : sinks) sink->Row(0, run.State, run.Timers.Settling);
+  for (long long step = 1; step <= steps; ++step) {
+    AdvanceInterleaved(run.State, run.Timers, run.Setup.SettlingPerStep);
+    for (RowSink* sink : sinks) sink->Row(step, run.State, run.Timers.Settling);
+    if (onStep) onStep(step);
+  }
+  for (RowSink* sink : sinks) sink->EndRun();
+}
+
+}  // namespace buoyancy::trace

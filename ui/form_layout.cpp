@@ -1,0 +1,117 @@
+// The window as designed: geometry, colours, font, the panel and its controls, tab order.
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "pixel_format.h"
+#include "unit1.h"
+
+namespace {
+
+// Windows' default active-border grey; Qt's palette has no such role.
+const QColor ActiveBorderColour(180, 180, 180);
+
+// The extent of the controls: the panel ends at x 785 and y 617, past the designed client
+// area of 781 x 614, which is what brings up both scroll bars.
+constexpr int ContentWidth = -24 + 809;
+constexpr int ContentHeight = 528 + 89;
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top) {
+  auto* label = new QLabel(text, parent);
+  label->setTextFormat(Qt::PlainText);
+  label->move(left, top);
+  label->adjustSize();  // the labels size themselves to their captions
+  return label;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const QString& text, int left, int top, int width) {
+  auto* edit = new QLineEdit(text, parent);
+  edit->setGeometry(left, top, width, 21);
+  return edit;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& text, int left, int width) {
+  auto* button = new QPushButton(text, parent);
+  button->setGeometry(left, 32, width, 25);
+  // Enter in a field must not press any button.
+  button->setAutoDefault(false);
+  button->setDefault(false);
+  return button;
+}
+
+}  // namespace
+
+void TForm1::CreateControls() {
+  setWindowTitle(QStringLiteral("Form1"));
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+  // The designed face, or the nearest narrow sans serif where it is missing.
+  QFont font;
+  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                    QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans Narrow")});
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(11);
+  setFont(font);
+  setBackgroundRole(QPalette::Button);
+  setAutoFillBackground(true);
+  move(345, 107);
+  resize(781, 614);
+
+  FScrollArea = new QScrollArea(this);
+  FScrollArea->setFrameShape(QFrame::NoFrame);
+  FScrollArea->setFocusPolicy(Qt::NoFocus);
+  FScrollArea->setWidgetResizable(false);
+  FScrollArea->viewport()->setBackgroundRole(QPalette::Button);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(FScrollArea);
+
+  // The picture fills the client area behind the scrolled controls and does not scroll.
+  // Without OpenGL there is no picture; the client area stays empty and the rest works on.
+  if (buoyancy::OpenGLAvailable()) {
+    FDeviceContext = new buoyancy::DrawingSurface(FScrollArea->viewport());
+    FScrollArea->viewport()->installEventFilter(this);
+  }
+
+  auto* content = new QWidget;
+  content->resize(ContentWidth, ContentHeight);
+  Panel1 = new QFrame(content);
+  Panel1->setGeometry(-24, 528, 809, 89);
+  Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  QPalette panelPalette = Panel1->palette();
+  panelPalette.setColor(QPalette::Window, ActiveBorderColour);
+  Panel1->setPalette(panelPalette);
+  // Its own role, not the button face it would inherit from the window.
+  Panel1->setBackgroundRole(QPalette::Window);
+  Panel1->setAutoFillBackground(true);
+
+  StaticText4 = MakeLabel(Panel1, QStringLiteral(u"Плотность ж. кг\\м^3, (>0)"), 40, 8);
+  StaticText2 = MakeLabel(Panel1, QStringLiteral(u"Радиус шара,м, (0;0.5)"), 184, 8);
+  StaticText1 = MakeLabel(Panel1, QStringLiteral(u"Масса,кг, (>0 )"), 304, 8);
+  Edit1 = MakeEdit(Panel1, QStringLiteral("1000"), 40, 32, 121);
+  // The radius is written in the locale's own number format so that the untouched default
+  // reads back under any locale.
+  Edit2 = MakeEdit(Panel1, QStringLiteral("0") + QLatin1Char(FDecimalSeparator) +
+                               QStringLiteral("15"), 184, 32, 97);
+  Edit3 = MakeEdit(Panel1, QStringLiteral("5"), 304, 32, 121);
+  BitBtn1 = MakeButton(Panel1, QStringLiteral("Go!"), 432, 121);
+  BitBtn2 = MakeButton(Panel1, QStringLiteral("Restart"), 560, 113);
+  BitBtn3 = MakeButton(Panel1, QStringLiteral("Exit"), 680, 105);
+
+  FScrollArea->setWidget(content);
+  // setWidget turns background filling on; the content must let the picture show through.
+  content->setAutoFillBackground(false);
+  if (FDeviceContext != nullptr) FDeviceContext->lower();
+
+  setTabOrder(BitBtn1, Edit2);
+  setTabOrder(Edit2, Edit1);
+  setTabOrder(Edit1, Edit3);
+  setTabOrder(Edit3, BitBtn2);
+  setTabOrder(BitBtn2, BitBtn3);
+  BitBtn1->setFocus();
+}
