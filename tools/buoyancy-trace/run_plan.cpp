@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "number_text.h"
+#include "parameter_entry.h"
 #include "presets.h"
 
 namespace buoyancy::trace {
@@ -63,7 +64,10 @@ std::optional<std::vector<RunSetup>> PlanRuns(const TraceOptions& options, std::
       setup.Ball = Pick(options.BallNames, i);
       // A radius that is not a number is refused when the run is entered; the mass is moot.
       if (const auto radius = ParseFloat(setup.RadiusText, separator)) {
-        const long double mass = BallMass(*FindPreset(BallPresets(), setup.Ball), *radius);
+        // The mass belongs to the ball that will actually run: an oversized radius is
+        // replaced when the run is entered, so the preset follows the replacement.
+        const long double runRadius = *radius > MaxRadius ? ReplacementRadius : *radius;
+        const long double mass = BallMass(*FindPreset(BallPresets(), setup.Ball), runRadius);
         if (!std::isfinite(mass)) {
           error = "--ball " + setup.Ball + " with radius " + setup.RadiusText +
                   " gives no finite mass";

@@ -1,0 +1,26 @@
+#include "display_check.h"
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <string_view>
+
+namespace buoyancy {
+
+std::string MissingDisplayReason() {
+  // Another platform chosen explicitly (offscreen, wayland, ...) is Qt's to judge.
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (platform != nullptr && *platform != '\0' && std::string_view(platform).rfind("xcb", 0) != 0)
+    return {};
+
+  const char* display = std::getenv("DISPLAY");
+  if (display == nullptr || *display == '\0')
+    return "no X display to open the window on (DISPLAY is not set)";
+  xcb_connection_t* connection = xcb_connect(display, nullptr);
+  const bool failed = xcb_connection_has_error(connection) != 0;
+  xcb_disconnect(connection);
+  if (failed) return std::string("cannot connect to the X display '") + display + "'";
+  return {};
+}
+
+}  // namespace buoyancy
