@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Soak test: runs the program on a private Xvfb for a while, pressing Go!, Restart and Go! again
 # at random intervals and opening and closing message boxes, and samples its resident memory.
-# Fails if memory keeps growing after the warm-up or if the program stops answering.
+# Fails if the program stops answering, and, over runs of five minutes or more, if its memory
+# keeps growing after the first minute.
 #   scripts/soak.sh [--seconds N] [--program PATH]     (default 600 s, build/default/ui/buoyancy)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -63,8 +64,12 @@ read -r slope first last < <(awk -v w="$warmup" '$1 >= w { n++; sx += $1; sy += 
   END { if (n < 2 || sxx*n == sx*sx) { print 0, f, l; exit }
         print (n*sxy - sx*sy) / (n*sxx - sx*sx) * 60, f, l }' "$samples")
 echo "soak: ${seconds} s, $actions actions, RSS after warm-up ${first} -> ${last} KiB, slope ${slope} KiB/min"
-# A leak of one allocation per tick shows as several MiB a minute; allow allocator noise.
-awk -v s="$slope" 'BEGIN { exit !(s < 256) }' || { echo "soak: memory keeps growing" >&2; exit 1; }
+# RSS moves by a few MiB as the allocator and the GL driver reuse memory, so a slope means
+# something only over minutes: short runs report it, longer ones judge it. A leak of 100 bytes
+# per frame would show as more than 1 MiB a minute.
+if [ $(( seconds - warmup )) -ge 240 ]; then
+  awk -v s="$slope" 'BEGIN { exit !(s < 1024) }' || { echo "soak: memory keeps growing" >&2; exit 1; }
+fi
 press_exit
 for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || exit 0; sleep 0.1; done
 echo "soak: Exit did not end the program" >&2
