@@ -5,6 +5,13 @@
 #include "box_driver.h"
 #include "window_fixture.h"
 namespace {
+void TypeKeys(QLineEdit* edit, const QString& text) {
+  edit->selectAll();
+  for (QChar c : text) {
+    Qt::Key key = c == u'\t' ? Qt::Key_Tab : (c.unicode() > 0x20 && c.unicode() < 0x7f) ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
+    QTest::sendKeyEvent(QTest::Click, edit, key, QString(c), Qt::NoModifier);
+  }
+}
 TEST_F(WindowTest, Explore) {
   auto show = [](const char* what, QLineEdit* e) {
     QString t = e->text();
@@ -13,11 +20,11 @@ TEST_F(WindowTest, Explore) {
     std::printf("\n");
   };
   std::printf("maxLength %d\n", form->Edit1->maxLength());
-  Type(form->Edit1, QString(QChar(1)));
+  TypeKeys(form->Edit1, QString(QChar(1)));
   show("typed x01", form->Edit1);
-  Type(form->Edit1, QStringLiteral("\t5"));
+  TypeKeys(form->Edit1, QStringLiteral("\t5"));
   show("typed tab5", form->Edit1);
-  QTest::keyClicks(form->Edit1, QString::fromUtf8("\u0663"));
+  TypeKeys(form->Edit1, QString::fromUtf8("\u0663\uff15\u0416"));
   show("keyClicks arabic", form->Edit1);
   form->Edit1->selectAll();
   QTest::sendKeyEvent(QTest::Click, form->Edit1, Qt::Key_unknown, QString::fromUtf8("\u0663"), Qt::NoModifier);
