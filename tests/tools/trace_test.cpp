@@ -1,61 +1,22 @@
 // Runs the buoyancy-trace program as a user would and checks what it prints.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <array>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
-#include <sstream>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "run_trace.h"
+
 namespace {
 
-struct Result {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-// Runs the tool with shell-quoted arguments, capturing stdout and stderr.
-Result RunTrace(const std::string& arguments) {
-  // Tests run in parallel processes: each needs its own file.
-  char errTemplate[] = "/tmp/trace_stderr_XXXXXX";
-  const int errFd = mkstemp(errTemplate);
-  if (errFd >= 0) close(errFd);
-  const std::string errFile = errTemplate;
-  const std::string command =
-      std::string("'") + TRACE_PROGRAM + "' " + arguments + " 2>'" + errFile + "'";
-  Result result;
-  std::FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return result;
-  std::array<char, 65536> chunk{};
-  std::size_t n = 0;
-  while ((n = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0) result.out.append(chunk.data(), n);
-  const int raw = pclose(pipe);
-  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  if (std::FILE* err = std::fopen(errFile.c_str(), "r")) {
-    while ((n = std::fread(chunk.data(), 1, chunk.size(), err)) > 0) result.err.append(chunk.data(), n);
-    std::fclose(err);
-  }
-  std::remove(errFile.c_str());
-  return result;
-}
+using trace_test::Result;
+using trace_test::RunTrace;
 
 std::vector<std::vector<std::string>> Rows(const std::string& csv) {
   std::vector<std::vector<std::string>> rows;
-  std::istringstream lines(csv);
-  std::string line;
-  while (std::getline(lines, line)) {
-    std::vector<std::string> cells;
-    std::istringstream fields(line);
-    std::string cell;
-    while (std::getline(fields, cell, ',')) cells.push_back(cell);
-    rows.push_back(cells);
-  }
+  for (const std::string& line : trace_test::Lines(csv)) rows.push_back(trace_test::Cells(line));
   return rows;
 }
 

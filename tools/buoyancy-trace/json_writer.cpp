@@ -6,7 +6,6 @@
 namespace buoyancy::trace {
 
 namespace {
-constexpr std::size_t FlushThreshold = 1 << 16;
 
 std::string NameOrNull(const std::string& name) { return name.empty() ? "null" : JsonString(name); }
 }  // namespace
@@ -35,8 +34,7 @@ std::string JsonString(const std::string& s) {
 }
 
 JsonWriter::JsonWriter(std::FILE* out, bool exact, long long steps, char separator)
-    : out_(out), exact_(exact) {
-  buffer_.reserve(FlushThreshold + 1024);
+    : buffer_(out), exact_(exact) {
   buffer_ += "{\n  \"program\": \"buoyancy-trace\",\n  \"exact\": ";
   buffer_ += exact ? "true" : "false";
   buffer_ += ",\n  \"steps\": " + std::to_string(steps);
@@ -81,7 +79,7 @@ void JsonWriter::Row(long long step, const SimulationState& state, bool settling
     buffer_ += '"';
   }
   buffer_ += settling ? ", 1]" : ", 0]";
-  FlushIfFull();
+  buffer_.FlushIfFull();
 }
 
 void JsonWriter::EndRun() { buffer_ += "\n     ]}"; }
@@ -91,20 +89,7 @@ bool JsonWriter::Finish() {
     finished_ = true;
     buffer_ += "\n  ]\n}\n";
   }
-  return Flush();
-}
-
-void JsonWriter::FlushIfFull() {
-  if (buffer_.size() >= FlushThreshold) Flush();
-}
-
-bool JsonWriter::Flush() {
-  if (!buffer_.empty()) {
-    if (std::fwrite(buffer_.data(), 1, buffer_.size(), out_) != buffer_.size()) failed_ = true;
-    buffer_.clear();
-  }
-  if (std::fflush(out_) != 0) failed_ = true;
-  return !failed_;
+  return buffer_.Flush();
 }
 
 }  // namespace buoyancy::trace

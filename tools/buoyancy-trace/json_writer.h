@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "buffered_output.h"
 #include "row_sink.h"
 
 namespace buoyancy::trace {
@@ -30,16 +31,11 @@ class JsonWriter final : public RowSink {
   bool Finish();
 
  private:
-  void FlushIfFull();
-  bool Flush();
-
-  std::FILE* out_;
+  BufferedOutput buffer_;
   bool exact_;
-  std::string buffer_;
   bool firstRun_ = true;
   bool firstRow_ = true;
   bool finished_ = false;
-  bool failed_ = false;
 };
 
 // s as a JSON string literal, quotes included.

@@ -7,14 +7,8 @@
 
 namespace buoyancy::trace {
 
-namespace {
-constexpr std::size_t FlushThreshold = 1 << 16;
-}
-
 TraceWriter::TraceWriter(std::FILE* out, bool exact, bool runColumn)
-    : out_(out), exact_(exact), runColumn_(runColumn) {
-  buffer_.reserve(FlushThreshold + 1024);
-}
+    : buffer_(out), exact_(exact), runColumn_(runColumn) {}
 
 TraceWriter::~TraceWriter() { Flush(); }
 
@@ -39,16 +33,9 @@ void TraceWriter::WriteRow(long long step, const SimulationState& s, bool settli
     AppendReal(value);
   }
   buffer_ += settling ? ",1\n" : ",0\n";
-  if (buffer_.size() >= FlushThreshold) Flush();
+  buffer_.FlushIfFull();
 }
 
-bool TraceWriter::Flush() {
-  if (!buffer_.empty()) {
-    if (std::fwrite(buffer_.data(), 1, buffer_.size(), out_) != buffer_.size()) failed_ = true;
-    buffer_.clear();
-  }
-  if (std::fflush(out_) != 0) failed_ = true;
-  return !failed_;
-}
+bool TraceWriter::Flush() { return buffer_.Flush(); }
 
 }  // namespace buoyancy::trace

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "buffered_output.h"
 #include "simulation_state.h"
 
 namespace buoyancy::trace {
@@ -27,12 +28,10 @@ class TraceWriter {
  private:
   void AppendReal(long double value);
 
-  std::FILE* out_;
+  BufferedOutput buffer_;
   bool exact_;
   bool runColumn_;
   std::string runPrefix_;
-  std::string buffer_;
-  bool failed_ = false;
 };
 
 }  // namespace buoyancy::trace
