@@ -49,8 +49,16 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
+namespace {
+
+std::string ConversionMessage(std::string_view text) {
+  return "'" + std::string(text) + "' is not a valid floating point value.";
+}
+
+}  // namespace
+
 ConversionError::ConversionError(std::string_view text)
-    : std::runtime_error("'" + std::string(text) + "' is not a valid floating point value.") {}
+    : std::runtime_error(ConversionMessage(text)), message_(ConversionMessage(text)) {}
 
 std::optional<long double> ParseFloat(std::string_view text, char separator) {
   const char* p = text.data();

@@ -7,11 +7,16 @@
 
 namespace buoyancy {
 
-// A text that does not read as a number. what() is the message the user sees:
+// A text that does not read as a number. Message() is what the user sees:
 // "'<text as typed>' is not a valid floating point value."
 class ConversionError : public std::runtime_error {
  public:
   explicit ConversionError(std::string_view text);
+  // The whole message; unlike what(), it survives a NUL in the text.
+  const std::string& Message() const { return message_; }
+
+ private:
+  std::string message_;
 };
 
 // Reads a decimal number written with the given separator: surrounding spaces, one sign, digits

@@ -16,7 +16,7 @@ void EnterParameters(SimulationState& state, ParameterForm& form, StepTimers& ti
     radius = TextToFloat(form.FieldText(ParameterField::Radius), separator);
     mass = TextToFloat(form.FieldText(ParameterField::Mass), separator);
   } catch (const ConversionError& error) {
-    form.ShowConversionError(error.what());
+    form.ShowConversionError(error.Message());
     return;
   }
 

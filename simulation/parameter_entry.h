@@ -29,7 +29,7 @@ class ParameterForm {
   virtual void SetFieldText(ParameterField field, const std::string& text) = 0;
   // Shows a range message modally and returns once the user has closed it.
   virtual void ShowMessage(const std::string& message) = 0;
-  // Shows a conversion error (ConversionError::what()) in an error box and returns once closed.
+  // Shows a conversion error (ConversionError::Message()) in an error box and returns once closed.
   virtual void ShowConversionError(const std::string& message) = 0;
 };
 

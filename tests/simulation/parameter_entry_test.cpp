@@ -177,6 +177,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "' 1 000' is not a valid floating point value."}),
     [](const testing::TestParamInfo<RefusedCase>& p) { return p.param.name; });
 
+TEST(GoButtonRefusal, ShowsTheWholeTextEvenPastANulCharacter) {
+  SimulationState state;
+  InitializeSimulation(state);
+  const std::string pasted("1\0" "2", 3);
+  RecordingForm form(state, "1000", pasted, "5");
+  StepTimerFlags timers;
+
+  EnterParameters(state, form, timers, '.');
+
+  EXPECT_EQ(form.Events, std::vector<std::string>{"error '" + pasted +
+                                                  "' is not a valid floating point value."});
+}
+
 TEST(GoButtonDuringARun, ReplacesTheParametersAndLeavesTheMotionAndTimersRunning) {
   SimulationState state{1000, 0.15L, 5, 0.014L, 8.5L, 0.02L, -1.5L, 0.02L, 7.2L};
   const SimulationState before = state;
