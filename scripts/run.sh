@@ -6,11 +6,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 "$here/setup.sh"
 "$here/build.sh"
 program="$here/../build/default/ui/buoyancy"
-if [ ! -x "$program" ]; then
-  echo "the window is not built yet; try build/default/tools/buoyancy-trace/buoyancy-trace" >&2
-  exit 1
-fi
-if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1 || { [ -n "${DISPLAY:-}" ] && ! command -v xdpyinfo >/dev/null; }; then
+if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   exec "$program"
 fi
 exec "$here/headless-demo.sh" "$program"
