@@ -94,8 +94,9 @@ void CheckRoundTrip(long double x, char separator) {
     if (text != "0") Fail("subnormal not written as 0", text);
     return;
   }
-  // Within half a unit of the fifteenth digit...
-  if (std::fabs(*back - x) > std::fabs(x) * 5.0000001e-15L) Fail("rounded too far", text);
+  // Within half a unit of the fifteenth digit (|x| * 5e-15 is at least that), plus the
+  // reading's own rounding of up to half an extended ulp...
+  if (std::fabs(*back - x) > std::fabs(x) * (5e-15L + 0x1p-63L)) Fail("rounded too far", text);
   // ...and already rounded: writing it again gives the same text.
   if (std::fabs(*back) >= 1e-4931L && FloatToText(*back, separator) != text)
     Fail("round trip changed the text", text);
