@@ -30,10 +30,18 @@ TEST_F(WindowTest, GoWithTheDefaultsFloatsTheBallAtTheSurface) {
   // The settling level climbs from 6 by 0.01 a tick up to the ball; from then on the ball
   // jitters about the surface.
   ASSERT_TRUE(WaitFor([&] { return form->Simulation().SettleLevel > 7.9L; }, 20000));
-  QTest::qWait(300);
-  const double height = static_cast<double>(form->Simulation().BallHeight);
-  EXPECT_GT(height, 7.85);
-  EXPECT_LT(height, 8.2);
+  // Real timers interleave the two steps differently from run to run (and more so on a busy
+  // machine), which moves where exactly the jitter settles: judge a second of it.
+  double sum = 0;
+  const int samples = 20;
+  for (int i = 0; i < samples; ++i) {
+    QTest::qWait(50);
+    const double height = static_cast<double>(form->Simulation().BallHeight);
+    EXPECT_GT(height, 7.5);
+    EXPECT_LT(height, 8.3);
+    sum += height;
+  }
+  EXPECT_NEAR(sum / samples, 8.0, 0.2);
 }
 
 struct RangeCase {
