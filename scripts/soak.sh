@@ -21,6 +21,8 @@ warmup=$(( seconds >= 180 ? 60 : seconds / 3 ))
 . "$here/xvfb.sh"
 . "$here/window_driver.sh"
 [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1 || start_xvfb
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+chmod 700 "$XDG_RUNTIME_DIR"
 log=$(mktemp "${TMPDIR:-/tmp}/buoyancy-soak.XXXXXX")
 "$program" >"$log" 2>&1 &
 pid=$!
