@@ -153,7 +153,7 @@ constexpr auto kSmallPowersOfFive = MakeSmallPowersOfFive();
 // The largest power of five any conversion needs: 5^4947 scales the smallest normal value up to
 // sixteen digits.
 constexpr int kLargestPowerOfFive = 4960;
-// Exact powers of five kept at every 64th exponent, made once on first use (about 30 KB), so
+// Exact powers of five kept at every 64th exponent, made once on first use (about 160 KB), so
 // that any other is at most three short multiplications away.
 constexpr int kCheckpointStride = 64;
 
