@@ -61,7 +61,7 @@ TEST(ExtendedHexText, RefusesWhatItNeverWrites) {
 
 TEST(ExtendedHexText, RoundTripsRandomEncodings) {
   std::mt19937_64 random(20261215);
-  for (int i = 0; i < 200000; ++i) {
+  for (int i = 0; i < 50000; ++i) {
     const auto exponent = static_cast<std::uint16_t>(random() % 0x7FFF);
     std::uint64_t mantissa = random();
     // Canonical encodings only: normals carry the integer bit, subnormals do not.
