@@ -206,15 +206,11 @@ SoftExtended operator/(SoftExtended a, SoftExtended b) {
   const bool dividendSmaller = ua.Mantissa < ub.Mantissa;
   const U128 numerator = static_cast<U128>(ua.Mantissa) << (dividendSmaller ? 64 : 63);
   const Quotient q = Divide(numerator, ub.Mantissa);
-  // The bits after the quotient: the half bit when remainder / divisor >= 1/2, and a sticky one
-  // unless the fraction is exactly 0 or 1/2.
+  // The bits after the quotient: the half bit when remainder / divisor > 1/2, and a sticky one
+  // when it is not 0. It is never exactly 1/2: that would make numerator * 2 equal to
+  // (2q + 1) * divisor, whose odd part has more than the 64 bits the dividend's can have.
   std::uint64_t rest = 0;
-  if (q.Remainder != 0) {
-    const std::uint64_t complement = ub.Mantissa - q.Remainder;
-    if (q.Remainder > complement) rest = Half | 1;
-    else if (q.Remainder == complement) rest = Half;
-    else rest = 1;
-  }
+  if (q.Remainder != 0) rest = q.Remainder > ub.Mantissa - q.Remainder ? Half | 1 : 1;
   const int exponent = ua.Exponent - ub.Exponent + Bias - (dividendSmaller ? 1 : 0);
   return RoundAndPack(negative, exponent, (static_cast<U128>(q.Bits) << 64) | rest);
 }

@@ -16,6 +16,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "extended_bits.h"
 #include "fpu_environment.h"
@@ -90,6 +91,13 @@ class OperandSource {
  public:
   explicit OperandSource(std::uint64_t seed) : random_(seed) {}
 
+  // Two operands: mostly a first one and a partner, sometimes a pair made for one case.
+  std::pair<ExtendedBits, ExtendedBits> Pair() {
+    if (Below(16) == 0) return DenormalQuotientTie();
+    const ExtendedBits first = First();
+    return {first, Partner(first)};
+  }
+
   ExtendedBits First() { return Family(Below(12)); }
 
   ExtendedBits Partner(ExtendedBits first) {
@@ -116,7 +124,7 @@ class OperandSource {
       case 6: {  // product or quotient near the denormal range or near overflow
         const int target = Below(2) != 0 ? Below(140) - 70 : MaxBiased - 3 + Below(6);
         const int exponent = Below(2) != 0 ? target - firstExponent + Bias : firstExponent - target + Bias;
-        return Bits(RandomSign(), exponent, Below(2) != 0 ? Mantissa() : Sparse());
+        return Bits(RandomSign(), exponent, EdgeMantissa());
       }
       case 7: {  // short mantissas whose exact product has 65 or 66 bits: exact ties
         const int width = 64 - __builtin_ctzll(first.Mantissa | (std::uint64_t{1} << 63));
@@ -153,9 +161,9 @@ class OperandSource {
         return Bits(RandomSign(), 0, Below(8) == 0 ? mantissa | IntegerBit : mantissa & ~IntegerBit);
       }
       case 5:  // the smallest normals
-        return Bits(RandomSign(), 1 + Below(130), Below(2) != 0 ? Mantissa() : Sparse());
+        return Bits(RandomSign(), 1 + Below(130), EdgeMantissa());
       case 6:  // the largest normals
-        return Bits(RandomSign(), MaxBiased - 1 - Below(130), Below(2) != 0 ? Mantissa() : Sparse());
+        return Bits(RandomSign(), MaxBiased - 1 - Below(130), EdgeMantissa());
       case 7:
       case 8: return Special();
       case 9: {  // around double's and float's rounding points, ranges and denormals
@@ -195,7 +203,37 @@ class OperandSource {
     }
   }
 
+  // a = c * b exactly, with c odd and short, and exponents that put the quotient a / b = c
+  // where the denormal precision cuts c's last bit, or near it: exact ties of a division.
+  std::pair<ExtendedBits, ExtendedBits> DenormalQuotientTie() {
+    const int cWidth = 2 + Below(40);
+    const int bWidth = 1 + Below(64 - cWidth);
+    const std::uint64_t c = (Random() | 1 | (std::uint64_t{1} << (cWidth - 1))) >> (64 - cWidth);
+    const std::uint64_t bInteger = (Random() | 1 | (std::uint64_t{1} << (bWidth - 1))) >> (64 - bWidth);
+    const std::uint64_t aInteger = c * bInteger;
+    const int aWidth = 64 - __builtin_clzll(aInteger);
+    // The quotient's leading bit needs exponent cWidth - 64 (biased) for a cut right after c.
+    const int quotientExponent = cWidth - 64 + Below(5) - 2;
+    const int bExponent = Bias + Below(2000) - 1000;
+    // a = c * b: the leading exponents add, plus one when the product of the leading parts
+    // reaches 2 (aWidth = cWidth + bWidth rather than cWidth + bWidth - 1).
+    const int aExponent = quotientExponent + bExponent - Bias + (aWidth - cWidth - bWidth + 1);
+    const ExtendedBits a = Bits(RandomSign(), aExponent, aInteger << (64 - aWidth));
+    const ExtendedBits b = Bits(RandomSign(), bExponent, bInteger << (64 - bWidth));
+    return {a, b};
+  }
+
   bool RandomSign() { return (Random() & 1) != 0; }
+  // Random, short, a power of two, or all ones and just below: the last round up to the
+  // smallest normal or to infinity.
+  std::uint64_t EdgeMantissa() {
+    switch (Below(5)) {
+      case 0: return Sparse();
+      case 1: return IntegerBit;
+      case 2: return ~std::uint64_t{0} - static_cast<std::uint64_t>(Below(4));
+      default: return Mantissa();
+    }
+  }
   std::uint64_t Mantissa() { return Random() | IntegerBit; }
   // A random odd number of `bits` bits, placed at the top of the mantissa.
   std::uint64_t OddTopBits(int bits) {
@@ -214,6 +252,7 @@ class OperandSource {
     const std::uint64_t mask = (std::uint64_t{1} << cut) - 1;
     std::uint64_t high = Random() & ~mask;
     if (Below(6) == 0) high = ~mask;  // all ones: the rounding carries into the exponent
+    if (Below(6) == 0) high = 0;      // a power of two and a little
     return (high | (low & mask)) | IntegerBit;
   }
   static ExtendedBits Bits(bool negative, int exponent, std::uint64_t mantissa) {
@@ -338,8 +377,7 @@ int main(int argc, char** argv) {
   Mismatches mismatches;
   OperandSource source(seed);
   for (long long i = 0; i < operands; ++i) {
-    const ExtendedBits a = source.First();
-    const ExtendedBits b = source.Partner(a);
+    const auto [a, b] = source.Pair();
     CompareBinary(mismatches, a, b);
     CompareBinary(mismatches, b, a);
     CompareUnary(mismatches, a);
