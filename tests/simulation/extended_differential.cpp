@@ -208,8 +208,8 @@ class OperandSource {
   std::pair<ExtendedBits, ExtendedBits> DenormalQuotientTie() {
     const int cWidth = 2 + Below(40);
     const int bWidth = 1 + Below(64 - cWidth);
-    const std::uint64_t c = (Random() | 1 | (std::uint64_t{1} << (cWidth - 1))) >> (64 - cWidth);
-    const std::uint64_t bInteger = (Random() | 1 | (std::uint64_t{1} << (bWidth - 1))) >> (64 - bWidth);
+    const std::uint64_t c = (Random() >> (64 - cWidth)) | 1 | (std::uint64_t{1} << (cWidth - 1));
+    const std::uint64_t bInteger = (Random() >> (64 - bWidth)) | 1 | (std::uint64_t{1} << (bWidth - 1));
     const std::uint64_t aInteger = c * bInteger;
     const int aWidth = 64 - __builtin_clzll(aInteger);
     // The quotient's leading bit needs exponent cWidth - 64 (biased) for a cut right after c.
