@@ -46,6 +46,11 @@ int main(int argc, char** argv) {
     std::cout << PresetListing();
     return 0;
   }
+  if (!options->PlotFile.empty() && !ChartsAvailable()) {
+    std::cerr << program << ": --plot: this build of buoyancy-trace has no charts (built without "
+                            "Qt Charts); write the CSV or JSON and plot that instead\n";
+    return 2;
+  }
   const auto setups = PlanRuns(*options, error);
   if (!setups) return Usage(program, error);
 
