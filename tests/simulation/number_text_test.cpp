@@ -283,9 +283,10 @@ TEST(FloatToText, WritesFifteenSignificantDigits) {
       {Bits(0x7FFF, 0xC000000000000001), "NAN"},
       {Bits(0x7FFF, 0x8000000000000000), "INF"},
       {Bits(0xFFFF, 0x8000000000000000), "-INF"},
-      // Encodings arithmetic never makes: a pseudo-denormal is the smallest normal value, a
-      // pseudo-infinity is invalid.
+      // Encodings arithmetic never makes: a pseudo-denormal is the smallest normal value, an
+      // unnormal and a pseudo-infinity are invalid.
       {Bits(0x0000, 0x8000000000000000), "3,36210314311209E-4932"},
+      {Bits(0x3FFF, 0x4000000000000000), "NAN"},
       {Bits(0x7FFF, 0x0000000000000000), "NAN"},
       // The sixteenth digit of the exact expansion decides alone: ...45|4999... stays down
       // even though rounding to sixteen digits first would give ...45|5.
