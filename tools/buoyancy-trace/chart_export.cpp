@@ -138,6 +138,8 @@ bool EndsWithSvg(const std::string& file) {
 
 }  // namespace
 
+bool ChartsAvailable() { return true; }
+
 bool WriteChart(const PlotRequest& request, const std::string& file, std::string& error) {
   const auto application = EnsureApplication();
   QGraphicsScene scene;

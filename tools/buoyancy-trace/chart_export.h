@@ -10,6 +10,9 @@ namespace buoyancy::trace {
 inline constexpr int ChartWidth = 1200;
 inline constexpr int ChartHeight = 800;
 
+// Whether this build can draw charts (the web edition cannot: it has no Qt).
+bool ChartsAvailable();
+
 // Draws the request with Qt Charts, off screen, into a PNG or SVG file by the file's extension.
 // Needs no display. Returns false and sets error when the file cannot be written.
 bool WriteChart(const PlotRequest& request, const std::string& file, std::string& error);

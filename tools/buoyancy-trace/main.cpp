@@ -42,6 +42,11 @@ int main(int argc, char** argv) {
     std::cout << TraceUsage(program);
     return 0;
   }
+  if (!options->PlotFile.empty() && !ChartsAvailable()) {
+    std::cerr << program << ": charts are not available in this build (the web edition has no "
+                            "chart drawing); --plot needs the desktop buoyancy-trace\n";
+    return 2;
+  }
   if (options->ListPresets) {
     std::cout << PresetListing();
     return 0;
