@@ -13,9 +13,9 @@ using namespace buoyancy;
 SimulationState DefaultRun() {
   SimulationState state;
   InitializeSimulation(state);
-  state.LiquidDensity = 1000;
-  state.BallRadius = 0.15L;
-  state.BallMass = 5;
+  state.LiquidDensity = Extended(1000);
+  state.BallRadius = TextToFloat("0.15", ".");
+  state.BallMass = Extended(5);
   return state;
 }
 
@@ -26,7 +26,7 @@ void BM_ImmersionStep(benchmark::State& bench) {
     ImmersionStep(state, timers);
     benchmark::DoNotOptimize(state);
     // Keep the ball in the liquid so every iteration does the same work.
-    if (state.BallHeight > 7.0L) state = DefaultRun();
+    if (state.BallHeight > Extended(7)) state = DefaultRun();
   }
 }
 BENCHMARK(BM_ImmersionStep);
@@ -43,13 +43,13 @@ void BM_SettlingStep(benchmark::State& bench) {
 BENCHMARK(BM_SettlingStep);
 
 void BM_TextToFloat(benchmark::State& bench) {
-  for (auto _ : bench) benchmark::DoNotOptimize(TextToFloat("0,15", ','));
+  for (auto _ : bench) benchmark::DoNotOptimize(TextToFloat("0,15", ","));
 }
 BENCHMARK(BM_TextToFloat);
 
 void BM_FloatToText(benchmark::State& bench) {
-  const long double value = 0.15L;
-  for (auto _ : bench) benchmark::DoNotOptimize(FloatToText(value, ','));
+  const Extended value = TextToFloat("0.15", ".");
+  for (auto _ : bench) benchmark::DoNotOptimize(FloatToText(value, ","));
 }
 BENCHMARK(BM_FloatToText);
 

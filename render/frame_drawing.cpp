@@ -29,8 +29,8 @@ void DrawFrame(const SimulationState& state, GLUquadric* quadric) {
   Segment(-5.0f, 8.0f, 5.0f, 8.0f);    // liquid surface
   Segment(-5.0f, 0.0f, -5.0f, 10.0f);  // left wall
   Segment(5.0f, 0.0f, 5.0f, 10.0f);    // right wall
-  glTranslatef(0.0f, static_cast<float>(state.BallHeight), 0.0f);
-  gluSphere(quadric, static_cast<double>(state.BallRadius), 30, 30);
+  glTranslatef(0.0f, state.BallHeight.ToFloat(), 0.0f);
+  gluSphere(quadric, state.BallRadius.ToDouble(), 30, 30);
   glPopMatrix();
 }
 

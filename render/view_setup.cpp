@@ -4,14 +4,14 @@
 
 namespace buoyancy {
 
-long double AspectRatio(int outerWidth, int outerHeight) {
-  return static_cast<long double>(outerWidth) / static_cast<long double>(outerHeight);
+Extended AspectRatio(int outerWidth, int outerHeight) {
+  return Extended(outerWidth) / Extended(outerHeight);
 }
 
-void SetupView(int clientWidth, int clientHeight, long double aspectRatio) {
+void SetupView(int clientWidth, int clientHeight, Extended aspectRatio) {
   glViewport(0, 0, clientWidth, clientHeight);
   glLoadIdentity();
-  glFrustum(static_cast<double>(-4.0L * aspectRatio), static_cast<double>(4.0L * aspectRatio),
+  glFrustum((Extended(-4) * aspectRatio).ToDouble(), (Extended(4) * aspectRatio).ToDouble(),
             -3.0, 10.0, 1.0, 15.0);
   glTranslatef(-1.0f, 1.0f, EyeZ);
 }

@@ -1,10 +1,9 @@
 #include "fpu_environment.h"
 
-#if !defined(__x86_64__) && !defined(__i386__)
-#error "the simulation needs the x87 extended format"
-#endif
-
 namespace buoyancy {
+
+// Only the x87 unit has a control word; the software type always computes as 133F asks.
+#if defined(__x86_64__) || defined(__i386__)
 
 void SetProgramFloatingPointEnvironment() {
   const unsigned short word = ProgramControlWord;
@@ -16,5 +15,13 @@ unsigned short CurrentControlWord() {
   __asm__ volatile("fnstcw %0" : "=m"(word));
   return word;
 }
+
+#else
+
+void SetProgramFloatingPointEnvironment() {}
+
+unsigned short CurrentControlWord() { return ProgramControlWord; }
+
+#endif
 
 }  // namespace buoyancy

@@ -60,7 +60,7 @@ std::string ConversionMessage(std::string_view text) {
 ConversionError::ConversionError(std::string_view text)
     : std::runtime_error(ConversionMessage(text)), message_(ConversionMessage(text)) {}
 
-std::optional<long double> ParseFloat(std::string_view text, char separator) {
+std::optional<long double> ParseNative(std::string_view text, std::string_view separator) {
   const char* p = text.data();
   const char* const end = p + text.size();
   while (p != end && *p == ' ') ++p;
@@ -85,9 +85,12 @@ std::optional<long double> ParseFloat(std::string_view text, char separator) {
       } else if (!in_fraction) {
         ++decimal_exponent;
       }
-    } else if (c == separator && !in_fraction) {
+    } else if (!in_fraction && !separator.empty() &&
+               std::string_view(p, static_cast<std::size_t>(end - p)).substr(0, separator.size()) ==
+                   separator) {
       mantissa_seen = true;
       in_fraction = true;
+      p += separator.size() - 1;
     } else {
       break;
     }
@@ -133,8 +136,14 @@ std::optional<long double> ParseFloat(std::string_view text, char separator) {
   return negative ? -result : result;
 }
 
-long double TextToFloat(std::string_view text, char separator) {
-  const std::optional<long double> value = ParseFloat(text, separator);
+std::optional<Extended> ParseFloat(std::string_view text, std::string_view separator) {
+  const std::optional<long double> value = ParseNative(text, separator);
+  if (!value) return std::nullopt;
+  return Extended::FromNative(*value);
+}
+
+Extended TextToFloat(std::string_view text, std::string_view separator) {
+  const std::optional<Extended> value = ParseFloat(text, separator);
   if (!value) throw ConversionError(text);
   return *value;
 }
@@ -222,7 +231,8 @@ TruncatedDigits TruncateByPrintf(long double value) {
 
 }  // namespace
 
-std::string FloatToText(long double value, char separator) {
+std::string FloatToText(Extended extended, std::string_view separator) {
+  long double value = extended.Native();
   // Arithmetic gives the canonical encoding: pseudo-denormals come out normalised and
   // unnormals as NaN, so the bit fields read below mean what they say.
   value += 0.0L;
@@ -261,13 +271,13 @@ std::string FloatToText(long double value, char separator) {
     digits /= 10;
   }
 
-  char text[32];
+  char text[48];
   char* out = text;
   if (value < 0) *out++ = '-';
   if (exponent >= -3 && exponent <= 15) {
     if (exponent <= 0) {
       *out++ = '0';
-      *out++ = separator;
+      out = std::copy(separator.begin(), separator.end(), out);
       for (int i = exponent; i < 0; ++i) *out++ = '0';
       out = std::copy(digit_text, digit_text + count, out);
     } else if (count <= exponent) {
@@ -275,13 +285,13 @@ std::string FloatToText(long double value, char separator) {
       for (int i = count; i < exponent; ++i) *out++ = '0';
     } else {
       out = std::copy(digit_text, digit_text + exponent, out);
-      *out++ = separator;
+      out = std::copy(separator.begin(), separator.end(), out);
       out = std::copy(digit_text + exponent, digit_text + count, out);
     }
   } else {
     *out++ = digit_text[0];
     if (count > 1) {
-      *out++ = separator;
+      out = std::copy(separator.begin(), separator.end(), out);
       out = std::copy(digit_text + 1, digit_text + count, out);
     }
     *out++ = 'E';

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "extended.h"
+
 namespace buoyancy {
 
 // A text that does not read as a number. Message() is what the user sees:
@@ -19,16 +21,18 @@ class ConversionError : public std::runtime_error {
   std::string message_;
 };
 
+// The separator is the one character the locale gives as its decimal separator, UTF-8 encoded.
+
 // Reads a decimal number written with the given separator: surrounding spaces, one sign, digits
 // with at most one separator, an optional exponent (E or e, sign, digits; magnitude below 5000).
 // Empty if the text is refused; never infinite or NaN.
-std::optional<long double> ParseFloat(std::string_view text, char separator);
+std::optional<Extended> ParseFloat(std::string_view text, std::string_view separator);
 
 // ParseFloat, throwing ConversionError when the text is refused.
-long double TextToFloat(std::string_view text, char separator);
+Extended TextToFloat(std::string_view text, std::string_view separator);
 
 // The value in the general format with 15 significant digits: fixed form for decimal exponents
 // -3..15, otherwise scientific ("1E-5", "1,5E20"); zero and subnormals give "0".
-std::string FloatToText(long double value, char separator);
+std::string FloatToText(Extended value, std::string_view separator);
 
 }  // namespace buoyancy

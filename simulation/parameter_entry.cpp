@@ -5,12 +5,12 @@
 namespace buoyancy {
 
 void EnterParameters(SimulationState& state, ParameterForm& form, StepTimers& timers,
-                     char separator) {
+                     std::string_view separator) {
   // Everything is converted before anything is stored, so a refused text leaves the run as it
   // was instead of half-updated.
-  long double density = 0;
-  long double radius = 0;
-  long double mass = 0;
+  Extended density;
+  Extended radius;
+  Extended mass;
   try {
     density = TextToFloat(form.FieldText(ParameterField::Density), separator);
     radius = TextToFloat(form.FieldText(ParameterField::Radius), separator);
@@ -27,12 +27,12 @@ void EnterParameters(SimulationState& state, ParameterForm& form, StepTimers& ti
     radius = ReplacementRadius;
   }
   form.SetFieldText(ParameterField::Radius, FloatToText(radius, separator));
-  if (!(mass > 0.0L)) {
+  if (!(mass > Extended(0))) {
     form.ShowMessage(MassMessage);
     mass = ReplacementMass;
   }
   form.SetFieldText(ParameterField::Mass, FloatToText(mass, separator));
-  if (!(density > 0.0L)) {
+  if (!(density > Extended(0))) {
     form.ShowMessage(DensityMessage);
     density = ReplacementDensity;
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "simulation_state.h"
 
@@ -14,10 +15,10 @@ inline constexpr const char* RadiusMessage =
     "error, incorrect size, \r\n please insert new number <=0,5";
 inline constexpr const char* MassMessage = "Mass cant be negative";
 
-inline constexpr long double MaxRadius = 0.5L;
-inline constexpr long double ReplacementRadius = 0.5L;
-inline constexpr long double ReplacementMass = 5.0L;
-inline constexpr long double ReplacementDensity = 1000.0L;
+inline constexpr Extended MaxRadius = Extended::FromBits(0x3FFE, 0x8000000000000000);  // 0.5
+inline constexpr Extended ReplacementRadius = MaxRadius;
+inline const Extended ReplacementMass{5};
+inline const Extended ReplacementDensity{1000};
 
 // What Go! needs of the window: its three fields and its message boxes.
 class ParameterForm {
@@ -33,11 +34,11 @@ class ParameterForm {
   virtual void ShowConversionError(const std::string& message) = 0;
 };
 
-// Go!: reads all three fields with the given decimal separator. If one is refused, shows the
+// Go!: reads all three fields with the given decimal separator (one character, UTF-8). If one is refused, shows the
 // error and changes nothing. Otherwise checks radius, mass, density in that order, reporting
 // and replacing each out-of-range value and writing each field back, then stores the three
 // values and switches the immersion timer on. The motion is never reset.
 void EnterParameters(SimulationState& state, ParameterForm& form, StepTimers& timers,
-                     char separator);
+                     std::string_view separator);
 
 }  // namespace buoyancy

@@ -3,8 +3,8 @@
 namespace buoyancy {
 
 void InitializeSimulation(SimulationState& state, int immersionIntervalMs) {
-  state.TimeStep = static_cast<long double>(immersionIntervalMs) / 1000.0L;
-  state.Velocity = 0;
+  state.TimeStep = Extended(immersionIntervalMs) / Extended(1000);
+  state.Velocity = Extended(0);
   state.SettleLevel = StartSettleLevel;
   state.BallHeight = StartHeight;
 }
@@ -12,13 +12,15 @@ void InitializeSimulation(SimulationState& state, int immersionIntervalMs) {
 void Restart(SimulationState& state, StepTimers& timers) {
   timers.SetSettlingEnabled(false);
   timers.SetImmersionEnabled(false);
-  state.Velocity = 0;
+  state.Velocity = Extended(0);
   state.BallHeight = StartHeight;
   state.SettleLevel = StartSettleLevel;
 }
 
-long double BuoyancyFactor(const SimulationState& state) {
-  return (state.LiquidDensity * state.BallVolume) / state.BallMass - 1.0L;
+Extended BuoyancyFactor(const SimulationState& state) {
+  return (state.LiquidDensity * state.BallVolume) / state.BallMass - Extended(1);
 }
+
+Extended BallVolume(Extended radius) { return ((VolumeFactor * radius) * radius) * radius; }
 
 }  // namespace buoyancy

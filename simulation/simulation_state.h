@@ -1,32 +1,37 @@
 #pragma once
 
+#include "extended.h"
+
 namespace buoyancy {
 
-// The liquid, the ball and its motion. Every quantity is an x87 extended real (long double on
-// x86-64); one metre is one scene unit, heights are measured from the vessel bottom.
+// The liquid, the ball and its motion. Every quantity is an x87 extended real; one metre is one
+// scene unit, heights are measured from the vessel bottom.
 struct SimulationState {
-  long double LiquidDensity = 0;  // kg/m^3
-  long double BallRadius = 0;     // m
-  long double BallMass = 0;       // kg
-  long double BallVolume = 0;     // m^3, recomputed by every immersion step
-  long double BallHeight = 0;     // height of the ball's centre
-  long double StepShift = 0;      // displacement the next immersion step applies first
-  long double Velocity = 0;       // upward positive, units per second
-  long double TimeStep = 0;       // simulated seconds per immersion step
-  long double SettleLevel = 0;    // lower level of the settling step; only rises
+  Extended LiquidDensity{};  // kg/m^3
+  Extended BallRadius{};     // m
+  Extended BallMass{};       // kg
+  Extended BallVolume{};     // m^3, recomputed by every immersion step
+  Extended BallHeight{};     // height of the ball's centre
+  Extended StepShift{};      // displacement the next immersion step applies first
+  Extended Velocity{};       // upward positive, units per second
+  Extended TimeStep{};       // simulated seconds per immersion step
+  Extended SettleLevel{};    // lower level of the settling step; only rises
 };
 
-// Scene geometry and physics shared by the steps and the drawing.
-inline constexpr long double SurfaceHeight = 8.0L;
-inline constexpr long double SettleTrigger = 9.0L;
-inline constexpr long double Gravity = 9.8L;
-inline constexpr long double DoubledGravity = 19.6L;
-inline constexpr long double BrakingDensityMultiplier = 3.0L;
-// 4 * pi / 3 with pi taken as 3.14, divided in extended precision.
-inline constexpr long double VolumeFactor = 4.0L * 3.14L / 3.0L;
-inline constexpr long double StartHeight = 0.1L;
-inline constexpr long double StartSettleLevel = 6.0L;
-inline constexpr long double SettleIncrement = 0.01L;
+// Scene geometry and physics shared by the steps and the drawing. The non-integers are the
+// extended numbers nearest to the decimal values, given by their bits so that every platform
+// starts from the same ones.
+inline const Extended SurfaceHeight{8};
+inline const Extended SettleTrigger{9};
+inline constexpr Extended Gravity = Extended::FromBits(0x4002, 0x9CCCCCCCCCCCCCCD);         // 9.8
+inline constexpr Extended DoubledGravity = Extended::FromBits(0x4003, 0x9CCCCCCCCCCCCCCD);  // 19.6
+inline const Extended BrakingDensityMultiplier{3};
+// 4 * pi / 3 with pi taken as 3.14, divided in extended precision: one unit in the last place
+// above the extended number nearest 12.56 / 3.
+inline constexpr Extended VolumeFactor = Extended::FromBits(0x4001, 0x85F92C5F92C5F92D);
+inline constexpr Extended StartHeight = Extended::FromBits(0x3FFB, 0xCCCCCCCCCCCCCCCD);      // 0.1
+inline const Extended StartSettleLevel{6};
+inline constexpr Extended SettleIncrement = Extended::FromBits(0x3FF8, 0xA3D70A3D70A3D70A);  // 0.01
 
 // Interval of the immersion timer in ms; it also fixes TimeStep.
 inline constexpr int ImmersionIntervalMs = 20;
@@ -62,6 +67,9 @@ void InitializeSimulation(SimulationState& state, int immersionIntervalMs = Imme
 void Restart(SimulationState& state, StepTimers& timers);
 
 // (LiquidDensity * BallVolume) / BallMass - 1, evaluated in that order; dimensionless.
-long double BuoyancyFactor(const SimulationState& state);
+Extended BuoyancyFactor(const SimulationState& state);
+
+// Volume of a ball of the given radius (m), in m^3: ((VolumeFactor * r) * r) * r, left to right.
+Extended BallVolume(Extended radius);
 
 }  // namespace buoyancy

@@ -1,28 +1,30 @@
 #include "steps.h"
 
-#include <cmath>
-
 namespace buoyancy {
 
 namespace {
 
+const Extended kTwo{2};
+const Extended kOne{1};
+const Extended kZero{0};
+
 // Displacement over one TimeStep. The half-acceleration term is subtracted whatever the sign
 // of the buoyancy factor; that is how the ball dips before it climbs.
-long double Displacement(const SimulationState& s, long double buoyancyFactor) {
-  return s.Velocity * s.TimeStep - (buoyancyFactor * Gravity * s.TimeStep * s.TimeStep) / 2.0L;
+Extended Displacement(const SimulationState& s, Extended buoyancyFactor) {
+  return s.Velocity * s.TimeStep - (buoyancyFactor * Gravity * s.TimeStep * s.TimeStep) / kTwo;
 }
 
-long double AcceleratedVelocity(const SimulationState& s, long double buoyancyFactor) {
+Extended AcceleratedVelocity(const SimulationState& s, Extended buoyancyFactor) {
   return buoyancyFactor * Gravity * s.TimeStep + s.Velocity;
 }
 
 }  // namespace
 
 void ImmersionStep(SimulationState& s, StepTimers& timers) {
-  s.BallVolume = ((VolumeFactor * s.BallRadius) * s.BallRadius) * s.BallRadius;
+  s.BallVolume = BallVolume(s.BallRadius);
   s.BallHeight = s.BallHeight + s.StepShift;
 
-  const long double factor = BuoyancyFactor(s);
+  const Extended factor = BuoyancyFactor(s);
   s.StepShift = Displacement(s, factor);
   s.Velocity = AcceleratedVelocity(s, factor);
 
@@ -32,11 +34,11 @@ void ImmersionStep(SimulationState& s, StepTimers& timers) {
     s.StepShift = Displacement(s, factor);
     s.Velocity = s.Velocity - (((s.LiquidDensity * BrakingDensityMultiplier) * s.BallVolume) /
                                        s.BallMass -
-                                   1.0L) *
+                                   kOne) *
                                   DoubledGravity * s.TimeStep;
   }
   if (s.BallHeight > SettleTrigger) timers.SetSettlingEnabled(true);
-  if (s.BallHeight < 0.0L || std::isnan(s.BallHeight)) s.BallHeight = 0.0L;
+  if (s.BallHeight < kZero || s.BallHeight.IsNaN()) s.BallHeight = kZero;
 }
 
 void SettlingStep(SimulationState& s) {
@@ -44,7 +46,7 @@ void SettlingStep(SimulationState& s) {
 
   const bool below = s.BallHeight < s.SettleLevel;
   if (below) {
-    const long double factor = BuoyancyFactor(s);
+    const Extended factor = BuoyancyFactor(s);
     s.StepShift = Displacement(s, factor);
     s.Velocity = AcceleratedVelocity(s, factor);
   }

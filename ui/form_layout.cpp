@@ -96,7 +96,7 @@ void TForm1::CreateControls() {
   Edit1 = MakeEdit(Panel1, QStringLiteral("1000"), 40, 32, 121);
   // The radius is written in the locale's own number format so that the untouched default
   // reads back under any locale.
-  Edit2 = MakeEdit(Panel1, QStringLiteral("0") + QLatin1Char(FDecimalSeparator) +
+  Edit2 = MakeEdit(Panel1, QStringLiteral("0") + QString::fromStdString(FDecimalSeparator) +
                                QStringLiteral("15"), 184, 32, 97);
   Edit3 = MakeEdit(Panel1, QStringLiteral("5"), 304, 32, 121);
   BitBtn1 = MakeButton(Panel1, QStringLiteral("Go!"), 432, 121);

@@ -46,7 +46,7 @@ class TForm1 : public QWidget,
   // Null when no OpenGL can be had.
   buoyancy::DrawingSurface* Surface() const { return FDeviceContext; }
   QScrollArea* ScrollArea() const { return FScrollArea; }
-  char DecimalSeparator() const { return FDecimalSeparator; }
+  const std::string& DecimalSeparator() const { return FDecimalSeparator; }
 
   void FormCreate();
   void FormDestroy();
@@ -87,5 +87,5 @@ class TForm1 : public QWidget,
   GLUquadric* FQuadric = nullptr;
 
   buoyancy::SimulationState FState;
-  char FDecimalSeparator = '.';
+  std::string FDecimalSeparator = ".";  // one character, UTF-8
 };

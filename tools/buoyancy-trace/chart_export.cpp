@@ -83,7 +83,7 @@ void BuildChart(QChart& chart, const PlotRequest& request) {
 
   double endTime = 0;
   double lowHeight = 0;
-  double highHeight = static_cast<double>(SurfaceHeight);
+  double highHeight = SurfaceHeight.ToDouble();
   double lowVelocity = 0;
   double highVelocity = 0;
   for (const PlotRun& run : request.Runs) {
@@ -101,8 +101,8 @@ void BuildChart(QChart& chart, const PlotRequest& request) {
 
   auto* surface = new QLineSeries;
   surface->setName("liquid surface (8 m)");
-  surface->append(0, static_cast<double>(SurfaceHeight));
-  surface->append(time->max(), static_cast<double>(SurfaceHeight));
+  surface->append(0, SurfaceHeight.ToDouble());
+  surface->append(time->max(), SurfaceHeight.ToDouble());
   surface->setPen(Pen(QColor(30, 110, 200), 1.5, Qt::DashLine));
   Attach(chart, surface, time, height);
 

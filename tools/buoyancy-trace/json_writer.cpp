@@ -33,12 +33,12 @@ std::string JsonString(const std::string& s) {
   return out + '"';
 }
 
-JsonWriter::JsonWriter(std::FILE* out, bool exact, long long steps, char separator)
+JsonWriter::JsonWriter(std::FILE* out, bool exact, long long steps, std::string_view separator)
     : buffer_(out), exact_(exact) {
   buffer_ += "{\n  \"program\": \"buoyancy-trace\",\n  \"exact\": ";
   buffer_ += exact ? "true" : "false";
   buffer_ += ",\n  \"steps\": " + std::to_string(steps);
-  buffer_ += ",\n  \"separator\": " + JsonString(std::string(1, separator));
+  buffer_ += ",\n  \"separator\": " + JsonString(std::string(separator));
   buffer_ += ",\n  \"columns\": [\"step\"";
   for (const char* column : RealColumns) buffer_ += ", " + JsonString(column);
   buffer_ += ", \"settling\"],\n  \"runs\": [";
@@ -73,7 +73,7 @@ void JsonWriter::Row(long long step, const SimulationState& state, bool settling
   buffer_ += firstRow_ ? "\n      [" : ",\n      [";
   firstRow_ = false;
   buffer_ += std::to_string(step);
-  for (const long double value : RowReals(step, state)) {
+  for (const Extended value : RowReals(step, state)) {
     buffer_ += ", \"";
     buffer_ += RealText(value, exact_);
     buffer_ += '"';

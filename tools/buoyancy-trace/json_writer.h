@@ -19,7 +19,7 @@ namespace buoyancy::trace {
 // rounds it through a double; step and settling are integers.
 class JsonWriter final : public RowSink {
  public:
-  JsonWriter(std::FILE* out, bool exact, long long steps, char separator);
+  JsonWriter(std::FILE* out, bool exact, long long steps, std::string_view separator);
   ~JsonWriter() override;
   JsonWriter(const JsonWriter&) = delete;
   JsonWriter& operator=(const JsonWriter&) = delete;

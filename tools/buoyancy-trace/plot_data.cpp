@@ -6,7 +6,7 @@ namespace buoyancy::trace {
 
 namespace {
 
-std::string Number(long double value) { return FloatToText(value, '.'); }
+std::string Number(Extended value) { return FloatToText(value, "."); }
 
 std::string Join(const std::vector<std::string>& parts) {
   std::string text;
@@ -35,10 +35,10 @@ void PlotCollector::BeginRun(const EnteredRun& run) {
 void PlotCollector::Row(long long step, const SimulationState& s, bool) {
   if (step % stride_ != 0 && step != steps_) return;
   PlotRun& run = runs_.back();
-  run.Time.push_back(static_cast<double>(static_cast<long double>(step) * s.TimeStep));
-  run.Height.push_back(static_cast<double>(s.BallHeight));
-  run.SettleLevel.push_back(static_cast<double>(s.SettleLevel));
-  run.Velocity.push_back(static_cast<double>(s.Velocity));
+  run.Time.push_back((Extended(step) * s.TimeStep).ToDouble());
+  run.Height.push_back(s.BallHeight.ToDouble());
+  run.SettleLevel.push_back(s.SettleLevel.ToDouble());
+  run.Velocity.push_back(s.Velocity.ToDouble());
 }
 
 PlotRequest PlotCollector::Request() const {

@@ -9,21 +9,21 @@ namespace buoyancy::trace {
 
 const std::vector<Preset>& LiquidPresets() {
   static const std::vector<Preset> presets = {
-      {"water", 1000.0L},   {"seawater", 1029.0L}, {"oil", 920.0L},
-      {"gasoline", 680.0L}, {"honey", 1440.0L},    {"mercury", 13593.0L}};
+      {"water", Extended(1000)},   {"seawater", Extended(1029)}, {"oil", Extended(920)},
+      {"gasoline", Extended(680)}, {"honey", Extended(1440)},    {"mercury", Extended(13593)}};
   return presets;
 }
 
 const std::vector<Preset>& BallPresets() {
-  static const std::vector<Preset> presets = {{"wood", 400.0L},
-                                              {"ice", 919.0L},
-                                              {"styrofoam", 150.0L},
-                                              {"aluminium", 2700.0L},
-                                              {"steel", 7850.0L}};
+  static const std::vector<Preset> presets = {{"wood", Extended(400)},
+                                              {"ice", Extended(919)},
+                                              {"styrofoam", Extended(150)},
+                                              {"aluminium", Extended(2700)},
+                                              {"steel", Extended(7850)}};
   return presets;
 }
 
-std::optional<long double> FindPreset(const std::vector<Preset>& presets, std::string_view name) {
+std::optional<Extended> FindPreset(const std::vector<Preset>& presets, std::string_view name) {
   for (const Preset& preset : presets)
     if (name == preset.Name) return preset.Density;
   return std::nullopt;
@@ -42,7 +42,7 @@ std::string Table(const std::vector<Preset>& presets) {
   for (const Preset& preset : presets) {
     char line[64];
     std::snprintf(line, sizeof line, "  %-10s %6s\n", preset.Name,
-                  FloatToText(preset.Density, '.').c_str());
+                  FloatToText(preset.Density, ".").c_str());
     table += line;
   }
   return table;
@@ -56,9 +56,8 @@ std::string PresetListing() {
          Table(BallPresets());
 }
 
-long double BallMass(long double materialDensity, long double radius) {
-  const long double volume = ((VolumeFactor * radius) * radius) * radius;
-  return materialDensity * volume;
+Extended BallMass(Extended materialDensity, Extended radius) {
+  return materialDensity * BallVolume(radius);
 }
 
 }  // namespace buoyancy::trace

@@ -5,12 +5,14 @@
 #include <string_view>
 #include <vector>
 
+#include "extended.h"
+
 namespace buoyancy::trace {
 
 // A named material and its density in kg/m^3.
 struct Preset {
   const char* Name;
-  long double Density;
+  Extended Density;
 };
 
 const std::vector<Preset>& LiquidPresets();
@@ -18,7 +20,7 @@ const std::vector<Preset>& LiquidPresets();
 const std::vector<Preset>& BallPresets();
 
 // The density of the named preset in the list, if there is one of that name.
-std::optional<long double> FindPreset(const std::vector<Preset>& presets, std::string_view name);
+std::optional<Extended> FindPreset(const std::vector<Preset>& presets, std::string_view name);
 
 // The names of the presets, separated by ", ", for messages.
 std::string PresetNames(const std::vector<Preset>& presets);
@@ -28,6 +30,6 @@ std::string PresetListing();
 
 // The mass of a ball of the given density and radius: the density times the volume the
 // immersion step computes, in the same order, so mass / volume reproduces the density.
-long double BallMass(long double materialDensity, long double radius);
+Extended BallMass(Extended materialDensity, Extended radius);
 
 }  // namespace buoyancy::trace

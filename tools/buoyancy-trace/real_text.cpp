@@ -1,16 +1,12 @@
 #include "real_text.h"
 
-#include <cstdio>
-
+#include "extended_hex.h"
 #include "number_text.h"
 
 namespace buoyancy::trace {
 
-std::string RealText(long double value, bool exact) {
-  if (!exact) return FloatToText(value, '.');
-  char text[64];
-  const int length = std::snprintf(text, sizeof text, "%La", value);
-  return std::string(text, static_cast<std::size_t>(length));
+std::string RealText(Extended value, bool exact) {
+  return exact ? ToHexText(value) : FloatToText(value, ".");
 }
 
 }  // namespace buoyancy::trace

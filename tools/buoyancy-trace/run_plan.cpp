@@ -1,7 +1,6 @@
 #include "run_plan.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "number_text.h"
 #include "parameter_entry.h"
@@ -44,12 +43,12 @@ std::optional<std::vector<RunSetup>> PlanRuns(const TraceOptions& options, std::
     }
   }
 
-  const char separator = options.Separator;
+  const std::string& separator = options.Separator;
   std::vector<RunSetup> setups(runs);
   for (std::size_t i = 0; i < runs; ++i) {
     RunSetup& setup = setups[i];
     // The defaults are numbers, so they are written with whatever separator is in use.
-    setup.RadiusText = options.RadiusTexts.empty() ? std::string("0") + separator + "15"
+    setup.RadiusText = options.RadiusTexts.empty() ? "0" + separator + "15"
                                                    : Pick(options.RadiusTexts, i);
     if (!options.DensityTexts.empty()) {
       setup.DensityText = Pick(options.DensityTexts, i);
@@ -66,9 +65,9 @@ std::optional<std::vector<RunSetup>> PlanRuns(const TraceOptions& options, std::
       if (const auto radius = ParseFloat(setup.RadiusText, separator)) {
         // The mass belongs to the ball that will actually run: an oversized radius is
         // replaced when the run is entered, so the preset follows the replacement.
-        const long double runRadius = *radius > MaxRadius ? ReplacementRadius : *radius;
-        const long double mass = BallMass(*FindPreset(BallPresets(), setup.Ball), runRadius);
-        if (!std::isfinite(mass)) {
+        const Extended runRadius = *radius > MaxRadius ? ReplacementRadius : *radius;
+        const Extended mass = BallMass(*FindPreset(BallPresets(), setup.Ball), runRadius);
+        if (!mass.IsFinite()) {
           error = "--ball " + setup.Ball + " with radius " + setup.RadiusText +
                   " gives no finite mass";
           return std::nullopt;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "extended.h"
+
 #include "trace_options.h"
 
 namespace buoyancy::trace {
@@ -17,7 +19,7 @@ struct RunSetup {
   std::string Liquid;  // preset names, empty when not used
   std::string Ball;
   // The mass a ball preset gives, exactly; MassText is this value as the program writes it.
-  std::optional<long double> PresetMass;
+  std::optional<Extended> PresetMass;
 };
 
 // The runs the options ask for: one, or with --compare run i takes the i-th value of each

@@ -12,8 +12,8 @@ inline constexpr std::array<const char*, 10> RealColumns = {
     "height",   "step_shift", "velocity",    "time_step",    "settle_level"};
 
 // The reals of a row, in RealColumns order; time is step x TimeStep in extended precision.
-inline std::array<long double, 10> RowReals(long long step, const SimulationState& s) {
-  return {static_cast<long double>(step) * s.TimeStep, s.LiquidDensity, s.BallRadius,
+inline std::array<Extended, 10> RowReals(long long step, const SimulationState& s) {
+  return {Extended(step) * s.TimeStep, s.LiquidDensity, s.BallRadius,
           s.BallMass, s.BallVolume, s.BallHeight, s.StepShift, s.Velocity, s.TimeStep,
           s.SettleLevel};
 }

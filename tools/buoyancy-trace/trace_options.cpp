@@ -14,6 +14,18 @@ namespace {
 
 constexpr long long MaxSettlingPerStep = 1000000;
 
+// One character in UTF-8: a lead byte and exactly the continuation bytes it announces.
+bool IsOneCharacter(const std::string& text) {
+  if (text.empty()) return false;
+  const auto lead = static_cast<unsigned char>(text[0]);
+  const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
+                             : (lead >> 3) == 0x1E ? 4 : 0;
+  if (length == 0 || text.size() != length) return false;
+  for (std::size_t i = 1; i < length; ++i)
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return false;
+  return true;
+}
+
 bool ParseCount(const std::string& text, long long max, long long& out) {
   if (text.empty() || text[0] < '0' || text[0] > '9') return false;
   errno = 0;
@@ -148,11 +160,11 @@ std::optional<TraceOptions> ParseTraceOptions(int argc, const char* const* argv,
       }
       options.Format = value == "csv" ? OutputFormat::Csv : OutputFormat::Json;
     } else {
-      if (value.size() != 1) {
+      if (!IsOneCharacter(value)) {
         error = "--separator needs one character, not '" + value + "'";
         return std::nullopt;
       }
-      options.Separator = value[0];
+      options.Separator = value;
     }
   }
   if (options.NoCsv && options.PlotFile.empty()) {

@@ -18,7 +18,7 @@ struct TraceOptions {
   std::vector<std::string> BallNames;
   std::vector<int> SettlingPerStep;  // empty: the default
   long long Steps = 600;
-  char Separator = '.';
+  std::string Separator = ".";  // one character, UTF-8
   bool Exact = false;
   bool Help = false;
   bool ListPresets = false;

@@ -31,7 +31,7 @@ class CollectingForm final : public ParameterForm {
 
 }  // namespace
 
-EnteredRun EnterRun(const RunSetup& setup, int number, char separator) {
+EnteredRun EnterRun(const RunSetup& setup, int number, std::string_view separator) {
   EnteredRun run;
   run.Number = number;
   run.Setup = setup;

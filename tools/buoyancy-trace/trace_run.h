@@ -9,7 +9,7 @@ namespace buoyancy::trace {
 
 // Starts from the creation values and presses Go! with the setup's texts, as the window does.
 // A ball preset's mass goes in exactly, unless the mass check replaced it.
-EnteredRun EnterRun(const RunSetup& setup, int number, char separator);
+EnteredRun EnterRun(const RunSetup& setup, int number, std::string_view separator);
 
 // Row 0, then `steps` immersion steps, each followed by the run's settling steps once
 // settling is on; every row goes to every sink. onStep sees each step number.

@@ -23,12 +23,12 @@ void TraceWriter::StartRun(int run) {
   if (runColumn_) runPrefix_ = std::to_string(run) + ',';
 }
 
-void TraceWriter::AppendReal(long double value) { buffer_ += RealText(value, exact_); }
+void TraceWriter::AppendReal(Extended value) { buffer_ += RealText(value, exact_); }
 
 void TraceWriter::WriteRow(long long step, const SimulationState& s, bool settling) {
   buffer_ += runPrefix_;
   buffer_ += std::to_string(step);
-  for (const long double value : RowReals(step, s)) {
+  for (const Extended value : RowReals(step, s)) {
     buffer_ += ',';
     AppendReal(value);
   }

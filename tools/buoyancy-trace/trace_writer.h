@@ -26,7 +26,7 @@ class TraceWriter {
   bool Flush();
 
  private:
-  void AppendReal(long double value);
+  void AppendReal(Extended value);
 
   BufferedOutput buffer_;
   bool exact_;

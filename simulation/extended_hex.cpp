@@ -1,0 +1,111 @@
+#include "extended_hex.h"
+
+#include <cstdint>
+
+namespace buoyancy {
+
+namespace {
+
+constexpr int kExponentBias = 16383;
+// The leading hex digit holds four mantissa bits, so its binary exponent is three below the
+// value's own.
+constexpr int kLeadingDigitShift = 3;
+constexpr std::uint16_t kSignBit = 0x8000;
+constexpr std::uint16_t kExponentMask = 0x7FFF;
+
+char HexDigit(unsigned value) {
+  return static_cast<char>(value < 10 ? '0' + value : 'a' + (value - 10));
+}
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+}  // namespace
+
+std::string ToHexText(Extended value) {
+  const ExtendedBits bits = value.Bits();
+  const bool negative = (bits.SignExponent & kSignBit) != 0;
+  const int biased = bits.SignExponent & kExponentMask;
+  std::string text = negative ? "-" : "";
+  if (biased == kExponentMask) {
+    const bool infinite = (bits.Mantissa << 1) == 0;
+    return text + (infinite ? "inf" : "nan");
+  }
+  if (biased == 0 && bits.Mantissa == 0) return text + "0x0p+0";
+
+  text += "0x";
+  text += HexDigit(static_cast<unsigned>(bits.Mantissa >> 60));
+  std::uint64_t fraction = bits.Mantissa << 4;
+  if (fraction != 0) {
+    text += '.';
+    while (fraction != 0) {
+      text += HexDigit(static_cast<unsigned>(fraction >> 60));
+      fraction <<= 4;
+    }
+  }
+  // Subnormals carry the smallest normal exponent.
+  const int exponent = (biased == 0 ? 1 : biased) - kExponentBias - kLeadingDigitShift;
+  text += exponent < 0 ? "p-" : "p+";
+  text += std::to_string(exponent < 0 ? -exponent : exponent);
+  return text;
+}
+
+std::optional<Extended> ParseHexText(std::string_view text) {
+  bool negative = false;
+  if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  const std::uint16_t sign = negative ? kSignBit : 0;
+  if (text == "inf") return Extended::FromBits(sign | kExponentMask, 0x8000000000000000ULL);
+  if (text == "nan") return Extended::FromBits(sign | kExponentMask, 0xC000000000000000ULL);
+  if (text.substr(0, 2) != "0x" && text.substr(0, 2) != "0X") return std::nullopt;
+  text.remove_prefix(2);
+
+  // Up to 16 hex digits: one before the point, fifteen after it.
+  std::uint64_t mantissa = 0;
+  int digits = 0;
+  bool leading = true;
+  std::size_t i = 0;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '.' && leading) {
+      if (digits != 1) return std::nullopt;
+      leading = false;
+      continue;
+    }
+    const int v = HexValue(c);
+    if (v < 0) break;
+    if (++digits > 16) return std::nullopt;
+    mantissa |= static_cast<std::uint64_t>(v) << (64 - 4 * digits);
+  }
+  if (digits == 0 || (leading && digits != 1)) return std::nullopt;
+  if (i + 2 > text.size() || (text[i] != 'p' && text[i] != 'P')) return std::nullopt;
+  ++i;
+  const bool exponentNegative = text[i] == '-';
+  if (text[i] == '-' || text[i] == '+') ++i;
+  if (i == text.size()) return std::nullopt;
+  long exponent = 0;
+  for (; i < text.size(); ++i) {
+    const int v = text[i] >= '0' && text[i] <= '9' ? text[i] - '0' : -1;
+    if (v < 0 || exponent > 100000) return std::nullopt;
+    exponent = exponent * 10 + v;
+  }
+  if (exponentNegative) exponent = -exponent;
+
+  if (mantissa == 0) return Extended::FromBits(sign, 0);
+  const long biased = exponent + kExponentBias + kLeadingDigitShift;
+  const bool integerBit = (mantissa >> 63) != 0;
+  // Only the encodings ToHexText writes: normals with the integer bit, subnormals without it.
+  if (integerBit && biased >= 1 && biased < kExponentMask) {
+    return Extended::FromBits(static_cast<std::uint16_t>(sign | biased), mantissa);
+  }
+  if (!integerBit && biased == 1) return Extended::FromBits(sign, mantissa);
+  return std::nullopt;
+}
+
+}  // namespace buoyancy
