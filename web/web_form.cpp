@@ -111,8 +111,7 @@ void TForm1::FormPaint() {
 
 void TForm1::BitBtn1Click() {
   if (FEnded) return;
-  const char separator = FDecimalSeparator.size() == 1 ? FDecimalSeparator[0] : '.';
-  buoyancy::EnterParameters(FState, *this, *this, separator);
+  buoyancy::EnterParameters(FState, *this, *this, FDecimalSeparator);
 }
 
 void TForm1::BitBtn2Click() {

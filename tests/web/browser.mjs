@@ -1,0 +1,66 @@
+// Starts the system's Chromium headless for the page tests, with a fresh profile and nothing
+// that reaches the network, and opens the page from disk.
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+export const chromiumPath = process.env.BUOYANCY_CHROMIUM || '/usr/bin/chromium';
+export const pagePath = process.env.BUOYANCY_PAGE ||
+    path.resolve(import.meta.dirname ?? path.dirname(new URL(import.meta.url).pathname),
+                 '../../build/web/buoyancy.html');
+
+// Exit status that CTest reports as a skipped test.
+export const SkipStatus = 77;
+
+// Ends the process as skipped when the page, the browser or the driver is not there: the web
+// edition is built by scripts/build-web.sh, the driver installed by npm ci.
+export async function loadDriverOrSkip() {
+  const missing = [];
+  if (!fs.existsSync(pagePath)) missing.push(`${pagePath} (run scripts/build-web.sh)`);
+  if (!fs.existsSync(chromiumPath)) missing.push(chromiumPath);
+  let driver = null;
+  try {
+    driver = await import('playwright-core');
+  } catch {
+    missing.push('playwright-core (run npm ci)');
+  }
+  if (missing.length > 0) {
+    console.log(`skipped: missing ${missing.join(', ')}`);
+    process.exit(SkipStatus);
+  }
+  return driver;
+}
+
+// A browser with the given language; close() ends it and removes its profile.
+export async function startBrowser(driver, locale) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'buoyancy-chromium-'));
+  const context = await driver.chromium.launchPersistentContext(profile, {
+    executablePath: chromiumPath,
+    headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+           '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+    locale,
+    // Wide enough that a dialog, centred, leaves the vessel's centre line in view.
+    viewport: { width: 1400, height: 900 },
+  });
+  return {
+    context,
+    async close() {
+      await context.close();
+      fs.rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+// Opens a fresh copy of the page and waits until its first frames are drawn.
+export async function openPage(browser) {
+  const page = await browser.context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.goto(pathToFileURL(pagePath).href);
+  await page.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun === true);
+  await page.waitForTimeout(100);
+  page.buoyancyErrors = errors;
+  return page;
+}
