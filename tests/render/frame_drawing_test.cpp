@@ -5,10 +5,13 @@
 #include <GL/glu.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 
+#include "extended_literal.h"
 #include "frame_drawing.h"
 #include "lighting.h"
 #include "picture.h"
@@ -44,7 +47,7 @@ class OffscreenFrame {
   bool Ready() const { return quadric_ != nullptr; }
 
   // One refresh tick and one paint, as the window does them.
-  void Draw(const buoyancy::SimulationState& state, long double aspect) {
+  void Draw(const buoyancy::SimulationState& state, buoyancy::Extended aspect) {
     buoyancy::SetupView(width_, height_, aspect);
     buoyancy::DrawFrame(state, quadric_);
   }
@@ -70,7 +73,7 @@ class OffscreenFrame {
   GLUquadric* quadric_ = nullptr;
 };
 
-buoyancy::SimulationState Ball(long double height, long double radius) {
+buoyancy::SimulationState Ball(buoyancy::Extended height, buoyancy::Extended radius) {
   buoyancy::SimulationState state;
   state.BallHeight = height;
   state.BallRadius = radius;
@@ -81,7 +84,8 @@ struct ViewCase {
   const char* name;
   int width;
   int height;
-  double aspect;
+  int outerWidth;  // the window's outer frame, which fixes the aspect ratio
+  int outerHeight;
 };
 
 void PrintTo(const ViewCase& c, std::ostream* os) { *os << c.name; }
@@ -94,10 +98,12 @@ TEST_P(VesselTest, LinesFollowTheViewMapping) {
   const ViewCase& c = GetParam();
   OffscreenFrame frame(c.width, c.height);
   ASSERT_TRUE(frame.Ready());
-  for (int tick = 0; tick < 5; ++tick) buoyancy::SetupView(c.width, c.height, c.aspect);
-  frame.Draw(Ball(0.1L, 0.0L), c.aspect);
+  const buoyancy::Extended aspect = buoyancy::AspectRatio(c.outerWidth, c.outerHeight);
+  for (int tick = 0; tick < 5; ++tick) buoyancy::SetupView(c.width, c.height, aspect);
+  frame.Draw(Ball(buoyancy::Ext("0.1"), buoyancy::Extended(0)), aspect);
   const QImage image = frame.Read();
-  const ViewMapping map{c.width, c.height, c.aspect};
+  const ViewMapping map{c.width, c.height,
+                        static_cast<double>(c.outerWidth) / static_cast<double>(c.outerHeight)};
 
   const int middle = static_cast<int>(map.Column(2.5));
   for (double y : {0.0, 8.0}) {
@@ -126,22 +132,22 @@ TEST_P(VesselTest, LinesFollowTheViewMapping) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, VesselTest,
-                         testing::Values(ViewCase{"DesignedWindow", 769, 601, 781.0 / 614.0},
-                                         ViewCase{"Square", 400, 400, 1.0},
-                                         ViewCase{"Wide", 900, 300, 2.5}),
+                         testing::Values(ViewCase{"DesignedWindow", 769, 601, 781, 614},
+                                         ViewCase{"Square", 400, 400, 400, 400},
+                                         ViewCase{"Wide", 900, 300, 900, 360}),
                          [](const testing::TestParamInfo<ViewCase>& param) {
                            return std::string(param.param.name);
                          });
 
-class BallTest : public testing::TestWithParam<double> {};
+class BallTest : public testing::TestWithParam<const char*> {};
 
 // The ball's drawn extent is centred on the row of BallHeight.
 TEST_P(BallTest, CentredAtItsHeight) {
-  const double height = GetParam();
+  const double height = std::stod(GetParam());
   const double aspect = 781.0 / 614.0;
   OffscreenFrame frame(769, 601);
   ASSERT_TRUE(frame.Ready());
-  frame.Draw(Ball(static_cast<long double>(height), 0.3L), aspect);
+  frame.Draw(Ball(buoyancy::Ext(GetParam()), buoyancy::Ext("0.3")), buoyancy::AspectRatio(781, 614));
   const QImage image = frame.Read();
   const ViewMapping map{769, 601, aspect};
 
@@ -155,12 +161,12 @@ TEST_P(BallTest, CentredAtItsHeight) {
   EXPECT_GT(last - first, 4) << "a ball of radius 0.3 spans several rows";
 }
 
-INSTANTIATE_TEST_SUITE_P(Heights, BallTest, testing::Values(0.1, 2.0, 3.5, 5.0));
+INSTANTIATE_TEST_SUITE_P(Heights, BallTest, testing::Values("0.1", "2", "3.5", "5"));
 
 TEST(BallTest, NoneBeforeTheRadiusIsSet) {
   OffscreenFrame frame(769, 601);
   ASSERT_TRUE(frame.Ready());
-  frame.Draw(Ball(4.0L, 0.0L), 781.0L / 614.0L);
+  frame.Draw(Ball(buoyancy::Extended(4), buoyancy::Extended(0)), buoyancy::AspectRatio(781, 614));
   const ViewMapping map{769, 601, 781.0 / 614.0};
   EXPECT_TRUE(IsBackground(frame.Read().pixelColor(static_cast<int>(map.Column(0.0)),
                                                    static_cast<int>(map.Row(4.0)))));
@@ -176,13 +182,13 @@ TEST(LightingTest, FirstFrameFullColourLaterFramesAmbient) {
   OffscreenFrame frame(769, 601);
   ASSERT_TRUE(frame.Ready());
 
-  frame.Draw(Ball(4.0L, 0.5L), aspect);
+  frame.Draw(Ball(buoyancy::Extended(4), buoyancy::Ext("0.5")), buoyancy::AspectRatio(781, 614));
   QImage image = frame.Read();
   EXPECT_TRUE(Near(image.pixelColor(ballCentre), 255, 179, 0));
   buoyancy::SetupLighting();
 
   for (int later = 0; later < 2; ++later) {
-    frame.Draw(Ball(4.0L, 0.5L), aspect);
+    frame.Draw(Ball(buoyancy::Extended(4), buoyancy::Ext("0.5")), buoyancy::AspectRatio(781, 614));
     image = frame.Read();
     EXPECT_TRUE(Near(image.pixelColor(ballCentre), 51, 36, 0)) << "frame " << later + 2;
     int first = 0;

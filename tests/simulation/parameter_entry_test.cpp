@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "extended_literal.h"
+
 namespace buoyancy {
 namespace {
 
@@ -49,16 +51,23 @@ class RecordingForm final : public ParameterForm {
   std::string texts_[3];
 };
 
+// An expected value: a whole number or a decimal text.
+struct Expected {
+  Expected(int whole) : Value(whole) {}
+  Expected(const char* decimal) : Value(Ext(decimal)) {}
+  Extended Value;
+};
+
 struct GoCase {
   const char* name;
-  char separator;
+  const char* separator;
   const char* density;
   const char* radius;
   const char* mass;
   std::vector<std::string> events;
-  long double storedDensity;
-  long double storedRadius;
-  long double storedMass;
+  Expected storedDensity;
+  Expected storedRadius;
+  Expected storedMass;
 };
 
 void PrintTo(const GoCase& c, std::ostream* os) { *os << c.name; }
@@ -73,65 +82,65 @@ TEST_P(GoButton, ChecksRadiusMassDensityInTurnAndWritesEachFieldBack) {
   const GoCase& c = GetParam();
   SimulationState state;
   InitializeSimulation(state);
-  state.LiquidDensity = 1;  // a previous run's parameters
-  state.BallRadius = 0.1L;
-  state.BallMass = 2;
+  state.LiquidDensity = Extended(1);  // a previous run's parameters
+  state.BallRadius = Ext("0.1");
+  state.BallMass = Extended(2);
   RecordingForm form(state, c.density, c.radius, c.mass);
   StepTimerFlags timers;
 
   EnterParameters(state, form, timers, c.separator);
 
   EXPECT_EQ(form.Events, c.events);
-  EXPECT_EQ(state.LiquidDensity, c.storedDensity);
-  EXPECT_EQ(state.BallRadius, c.storedRadius);
-  EXPECT_EQ(state.BallMass, c.storedMass);
+  EXPECT_EQ(state.LiquidDensity, c.storedDensity.Value);
+  EXPECT_EQ(state.BallRadius, c.storedRadius.Value);
+  EXPECT_EQ(state.BallMass, c.storedMass.Value);
   EXPECT_TRUE(timers.Immersing);
   EXPECT_FALSE(timers.Settling);
   // While a message is open the steps go on with the parameters of the previous run.
   for (const SimulationState& seen : form.SeenWhileOpen) {
-    EXPECT_EQ(seen.LiquidDensity, 1.0L);
-    EXPECT_EQ(seen.BallRadius, 0.1L);
-    EXPECT_EQ(seen.BallMass, 2.0L);
+    EXPECT_EQ(seen.LiquidDensity, Ext("1.0"));
+    EXPECT_EQ(seen.BallRadius, Ext("0.1"));
+    EXPECT_EQ(seen.BallMass, Ext("2.0"));
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GoButton,
     testing::Values(
-        GoCase{"DefaultsUnderComma", ',', "1000", "0,15", "5",
-               {"write radius 0,15", "write mass 5", "write density 1000"}, 1000, 0.15L, 5},
-        GoCase{"DefaultsUnderPoint", '.', "1000", "0.15", "5",
-               {"write radius 0.15", "write mass 5", "write density 1000"}, 1000, 0.15L, 5},
-        GoCase{"RadiusTooLarge", ',', "1000", "0,7", "5",
-               {Radius, "write radius 0,5", "write mass 5", "write density 1000"}, 1000, 0.5L,
+        GoCase{"DefaultsUnderComma", ",", "1000", "0,15", "5",
+               {"write radius 0,15", "write mass 5", "write density 1000"}, 1000, "0.15", 5},
+        GoCase{"DefaultsUnderPoint", ".", "1000", "0.15", "5",
+               {"write radius 0.15", "write mass 5", "write density 1000"}, 1000, "0.15", 5},
+        GoCase{"RadiusTooLarge", ",", "1000", "0,7", "5",
+               {Radius, "write radius 0,5", "write mass 5", "write density 1000"}, 1000, "0.5",
                5},
-        GoCase{"RadiusHalfAccepted", ',', "1000", "0,5", "5",
-               {"write radius 0,5", "write mass 5", "write density 1000"}, 1000, 0.5L, 5},
-        GoCase{"NegativeRadiusAccepted", ',', "1000", "-0,2", "5",
-               {"write radius -0,2", "write mass 5", "write density 1000"}, 1000, -0.2L, 5},
-        GoCase{"LoneSeparatorRadiusIsZero", ',', "1000", ",", "5",
+        GoCase{"RadiusHalfAccepted", ",", "1000", "0,5", "5",
+               {"write radius 0,5", "write mass 5", "write density 1000"}, 1000, "0.5", 5},
+        GoCase{"NegativeRadiusAccepted", ",", "1000", "-0,2", "5",
+               {"write radius -0,2", "write mass 5", "write density 1000"}, 1000, "-0.2", 5},
+        GoCase{"LoneSeparatorRadiusIsZero", ",", "1000", ",", "5",
                {"write radius 0", "write mass 5", "write density 1000"}, 1000, 0, 5},
-        GoCase{"ZeroMass", ',', "1000", "0,15", "0",
-               {"write radius 0,15", Mass, "write mass 5", "write density 1000"}, 1000, 0.15L,
+        GoCase{"ZeroMass", ",", "1000", "0,15", "0",
+               {"write radius 0,15", Mass, "write mass 5", "write density 1000"}, 1000, "0.15",
                5},
-        GoCase{"LoneSeparatorMass", ',', "1000", "0,15", ",",
-               {"write radius 0,15", Mass, "write mass 5", "write density 1000"}, 1000, 0.15L,
+        GoCase{"LoneSeparatorMass", ",", "1000", "0,15", ",",
+               {"write radius 0,15", Mass, "write mass 5", "write density 1000"}, 1000, "0.15",
                5},
-        GoCase{"NegativeDensity", ',', "-1", "0,15", "5",
+        GoCase{"NegativeDensity", ",", "-1", "0,15", "5",
                {"write radius 0,15", "write mass 5", Density, "write density 1000"}, 1000,
-               0.15L, 5},
-        GoCase{"AllThreeOutOfRange", '.', "0", "2", "-5",
+               "0.15", 5},
+        GoCase{"AllThreeOutOfRange", ".", "0", "2", "-5",
                {Radius, "write radius 0.5", Mass, "write mass 5", Density,
                 "write density 1000"},
-               1000, 0.5L, 5},
-        GoCase{"WriteBackNormalises", ',', "1E3", "0,1500", "007,50",
-               {"write radius 0,15", "write mass 7,5", "write density 1000"}, 1000, 0.15L,
-               7.5L}),
+               1000, "0.5", 5},
+        GoCase{"WriteBackNormalises", ",", "1E3", "0,1500", "007,50",
+               {"write radius 0,15", "write mass 7,5", "write density 1000"}, 1000, "0.15",
+               "7.5"}),
     [](const testing::TestParamInfo<GoCase>& p) { return p.param.name; });
 
 struct RefusedCase {
   const char* name;
-  char separator;
+  const char* separator;
   const char* density;
   const char* radius;
   const char* mass;
@@ -146,18 +155,18 @@ TEST_P(GoButtonRefusal, ShowsTheFirstRefusedTextAndChangesNothing) {
   const RefusedCase& c = GetParam();
   SimulationState state;
   InitializeSimulation(state);
-  state.LiquidDensity = 1;
-  state.BallRadius = 0.1L;
-  state.BallMass = 2;
+  state.LiquidDensity = Extended(1);
+  state.BallRadius = Ext("0.1");
+  state.BallMass = Extended(2);
   RecordingForm form(state, c.density, c.radius, c.mass);
   StepTimerFlags timers;
 
   EnterParameters(state, form, timers, c.separator);
 
   EXPECT_EQ(form.Events, std::vector<std::string>{std::string("error ") + c.error});
-  EXPECT_EQ(state.LiquidDensity, 1.0L);
-  EXPECT_EQ(state.BallRadius, 0.1L);
-  EXPECT_EQ(state.BallMass, 2.0L);
+  EXPECT_EQ(state.LiquidDensity, Ext("1.0"));
+  EXPECT_EQ(state.BallRadius, Ext("0.1"));
+  EXPECT_EQ(state.BallMass, Ext("2.0"));
   EXPECT_FALSE(timers.Immersing);
   EXPECT_EQ(form.Text(ParameterField::Density), c.density);
   EXPECT_EQ(form.Text(ParameterField::Radius), c.radius);
@@ -167,13 +176,13 @@ TEST_P(GoButtonRefusal, ShowsTheFirstRefusedTextAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, GoButtonRefusal,
     testing::Values(
-        RefusedCase{"CommaRadiusUnderPoint", '.', "1000", "0,15", "5",
+        RefusedCase{"CommaRadiusUnderPoint", ".", "1000", "0,15", "5",
                     "'0,15' is not a valid floating point value."},
-        RefusedCase{"PointRadiusUnderComma", ',', "1000", "0.15", "5",
+        RefusedCase{"PointRadiusUnderComma", ",", "1000", "0.15", "5",
                     "'0.15' is not a valid floating point value."},
-        RefusedCase{"EmptyMassEvenWithABadRadius", ',', "1000", "9", "",
+        RefusedCase{"EmptyMassEvenWithABadRadius", ",", "1000", "9", "",
                     "'' is not a valid floating point value."},
-        RefusedCase{"DensityFirst", ',', " 1 000", "x", "y",
+        RefusedCase{"DensityFirst", ",", " 1 000", "x", "y",
                     "' 1 000' is not a valid floating point value."}),
     [](const testing::TestParamInfo<RefusedCase>& p) { return p.param.name; });
 
@@ -184,25 +193,26 @@ TEST(GoButtonRefusal, ShowsTheWholeTextEvenPastANulCharacter) {
   RecordingForm form(state, "1000", pasted, "5");
   StepTimerFlags timers;
 
-  EnterParameters(state, form, timers, '.');
+  EnterParameters(state, form, timers, ".");
 
   EXPECT_EQ(form.Events, std::vector<std::string>{"error '" + pasted +
                                                   "' is not a valid floating point value."});
 }
 
 TEST(GoButtonDuringARun, ReplacesTheParametersAndLeavesTheMotionAndTimersRunning) {
-  SimulationState state{1000, 0.15L, 5, 0.014L, 8.5L, 0.02L, -1.5L, 0.02L, 7.2L};
+  SimulationState state{Extended(1000), Ext("0.15"), Extended(5),   Ext("0.014"), Ext("8.5"),
+                        Ext("0.02"),    Ext("-1.5"),  Ext("0.02"), Ext("7.2")};
   const SimulationState before = state;
   RecordingForm form(state, "920", "0,1", "3");
   StepTimerFlags timers;
   timers.Immersing = true;
   timers.Settling = true;
 
-  EnterParameters(state, form, timers, ',');
+  EnterParameters(state, form, timers, ",");
 
-  EXPECT_EQ(state.LiquidDensity, 920.0L);
-  EXPECT_EQ(state.BallRadius, 0.1L);
-  EXPECT_EQ(state.BallMass, 3.0L);
+  EXPECT_EQ(state.LiquidDensity, Ext("920.0"));
+  EXPECT_EQ(state.BallRadius, Ext("0.1"));
+  EXPECT_EQ(state.BallMass, Ext("3.0"));
   EXPECT_EQ(state.BallHeight, before.BallHeight);
   EXPECT_EQ(state.Velocity, before.Velocity);
   EXPECT_EQ(state.StepShift, before.StepShift);

@@ -40,8 +40,8 @@ inline std::string TemporaryDirectory() {
 inline Result RunTrace(const std::string& arguments) {
   const std::string directory = TemporaryDirectory();
   const std::string errFile = directory + "/stderr";
-  const std::string command =
-      std::string("'") + TRACE_PROGRAM + "' " + arguments + " 2>'" + errFile + "'";
+  const std::string command = std::string(TRACE_LAUNCHER) + " '" + TRACE_PROGRAM + "' " +
+                              arguments + " 2>'" + errFile + "'";
   Result result;
   std::FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return result;

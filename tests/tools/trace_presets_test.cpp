@@ -1,13 +1,19 @@
 // Liquid and ball presets: the documented densities, and explicit numbers winning over them.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <optional>
 #include <ostream>
 #include <string>
 
+#include "extended_hex.h"
+#include "extended_literal.h"
 #include "run_trace.h"
 
 namespace {
+
+using buoyancy::Ext;
+using buoyancy::Extended;
+using buoyancy::ParseHexText;
 
 using trace_test::Cells;
 using trace_test::Lines;
@@ -45,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(Liquids, LiquidPreset,
 
 struct BallCase {
   const char* name;
-  long double density;
+  int density;
+  const char* radius;  // the radius the run uses, as a decimal
   const char* radiusArguments;
 };
 
@@ -62,18 +69,20 @@ TEST_P(BallPreset, MassIsTheMaterialDensityTimesTheBallVolume) {
   EXPECT_EQ(result.err, "");
   const auto row = Row(result, 1);
   ASSERT_EQ(row.size(), 12u);
-  const long double mass = std::strtold(row[Mass].c_str(), nullptr);
-  const long double volume = std::strtold(row[Volume].c_str(), nullptr);
-  EXPECT_GT(volume, 0.0L);
-  EXPECT_EQ(mass, c.density * volume) << row[Mass] << " vs " << row[Volume];
+  // 4/3 x 3.14 x r^3, multiplied left to right in extended precision.
+  const Extended r = Ext(c.radius);
+  const Extended volume = ((Extended(4) * Ext("3.14") / Extended(3) * r) * r) * r;
+  const std::optional<Extended> mass = ParseHexText(row[Mass]);
+  ASSERT_TRUE(mass) << row[Mass];
+  EXPECT_EQ(*mass, Extended(c.density) * volume) << row[Mass];
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Balls, BallPreset,
-    testing::Values(BallCase{"wood", 400, ""}, BallCase{"ice", 919, "--radius 0.05"},
-                    BallCase{"styrofoam", 150, "--radius 0.5"},
-                    BallCase{"aluminium", 2700, "--radius 0,3 --separator ,"},
-                    BallCase{"steel", 7850, "--radius 0.123456789"}),
+    testing::Values(BallCase{"wood", 400, "0.15", ""}, BallCase{"ice", 919, "0.05", "--radius 0.05"},
+                    BallCase{"styrofoam", 150, "0.5", "--radius 0.5"},
+                    BallCase{"aluminium", 2700, "0.3", "--radius 0,3 --separator ,"},
+                    BallCase{"steel", 7850, "0.123456789", "--radius 0.123456789"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 struct OverrideCase {

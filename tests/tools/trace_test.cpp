@@ -1,15 +1,20 @@
 // Runs the buoyancy-trace program as a user would and checks what it prints.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdlib>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "extended_hex.h"
+#include "extended_literal.h"
 #include "run_trace.h"
 
 namespace {
+
+using buoyancy::Ext;
+using buoyancy::Extended;
+using buoyancy::ParseHexText;
 
 using trace_test::Result;
 using trace_test::RunTrace;
@@ -26,40 +31,46 @@ const char* const Header =
 
 // The motion written out once more, formula by formula, to hold the tool to the last bit.
 struct Reference {
-  long double d, r, m, vol = 0, h = 0.1L, shift = 0, v = 0, dt = 20.0L / 1000.0L, level = 6;
+  Extended d, r, m, vol{}, h = Ext("0.1"), shift{}, v{}, dt = Extended(20) / Extended(1000),
+                      level{6};
   bool settling = false;
 
-  long double Factor() const { return (d * vol) / m - 1; }
+  Extended Factor() const { return (d * vol) / m - Extended(1); }
+  Extended Shift() const {
+    return v * dt - (Factor() * Ext("9.8") * dt * dt) / Extended(2);
+  }
   void Immersion() {
-    vol = ((4.0L * 3.14L / 3.0L * r) * r) * r;
+    vol = ((Extended(4) * Ext("3.14") / Extended(3) * r) * r) * r;
     h = h + shift;
-    shift = v * dt - (Factor() * 9.8L * dt * dt) / 2;
-    v = Factor() * 9.8L * dt + v;
-    if (h > 8) {
-      shift = v * dt - (Factor() * 9.8L * dt * dt) / 2;
-      v = v - (((d * 3) * vol) / m - 1) * 19.6L * dt;
+    shift = Shift();
+    v = Factor() * Ext("9.8") * dt + v;
+    if (h > Extended(8)) {
+      shift = Shift();
+      v = v - (((d * Extended(3)) * vol) / m - Extended(1)) * Ext("19.6") * dt;
     }
-    if (h > 9) settling = true;
-    if (h < 0 || h != h) h = 0;
+    if (h > Extended(9)) settling = true;
+    if (h < Extended(0) || h != h) h = Extended(0);
   }
   void Settling() {
     if (h < level) h = level + shift;
     const bool below = h < level;
-    if (below) shift = v * dt - (Factor() * 9.8L * dt * dt) / 2;
-    if (below) v = Factor() * 9.8L * dt + v;
-    if (!(h <= level)) level = level + 0.01L;
+    if (below) shift = Shift();
+    if (below) v = Factor() * Ext("9.8") * dt + v;
+    if (!(h <= level)) level = level + Ext("0.01");
   }
 };
 
-bool SameBits(long double a, long double b) {
-  if (std::isnan(a) && std::isnan(b)) return true;
-  return a == b && std::signbit(a) == std::signbit(b);
+bool SameBits(Extended a, Extended b) {
+  if (a.IsNaN() && b.IsNaN()) return true;
+  return a.Bits() == b.Bits();
 }
 
 struct ExactCase {
   const char* name;
   const char* arguments;
-  long double density, radius, mass;
+  const char* density;
+  const char* radius;
+  const char* mass;
   int settlingPerStep;
   int steps;
 };
@@ -76,7 +87,7 @@ TEST_P(ExactTrace, AgreesToTheLastBitWithTheFormulas) {
   const auto rows = Rows(result.out);
   ASSERT_EQ(rows.size(), static_cast<std::size_t>(c.steps) + 2);
 
-  Reference ref{c.density, c.radius, c.mass};
+  Reference ref{Ext(c.density), Ext(c.radius), Ext(c.mass)};
   for (int step = 0; step <= c.steps; ++step) {
     if (step > 0) {
       ref.Immersion();
@@ -86,11 +97,11 @@ TEST_P(ExactTrace, AgreesToTheLastBitWithTheFormulas) {
     const auto& row = rows[static_cast<std::size_t>(step) + 1];
     ASSERT_EQ(row.size(), 12u);
     ASSERT_EQ(row[0], std::to_string(step));
-    const long double expected[] = {step * ref.dt, ref.d, ref.r, ref.m, ref.vol, ref.h,
+    const Extended expected[] = {Extended(step) * ref.dt, ref.d, ref.r, ref.m, ref.vol, ref.h,
                                     ref.shift, ref.v, ref.dt, ref.level};
     for (std::size_t i = 0; i < 10; ++i) {
-      const long double printed = std::strtold(row[i + 1].c_str(), nullptr);
-      ASSERT_TRUE(SameBits(printed, expected[i]))
+      const std::optional<Extended> printed = ParseHexText(row[i + 1]);
+      ASSERT_TRUE(printed && SameBits(*printed, expected[i]))
           << "step " << step << " column " << i + 1 << ": " << row[i + 1];
     }
     ASSERT_EQ(row[11], ref.settling ? "1" : "0") << "step " << step;
@@ -99,15 +110,15 @@ TEST_P(ExactTrace, AgreesToTheLastBitWithTheFormulas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, ExactTrace,
-    testing::Values(ExactCase{"Defaults", "", 1000, 0.15L, 5, 2, 700},
-                    ExactCase{"ThreeSettlingTicksCommaSeparator", "--settling-per-step 3 --mass 3,7 --separator ,", 1000, 0.15L,
-                              3.7L, 3, 400},
-                    ExactCase{"HalfMetreBallNoSettling", "--settling-per-step 0 --radius 0.5", 1000, 0.5L, 5, 0, 200},
-                    ExactCase{"MercuryOneSettlingTick", "--settling-per-step 1 --density 13593 --radius 0.33 --mass 1e2", 13593, 0.33L, 100, 1,
+    testing::Values(ExactCase{"Defaults", "", "1000", "0.15", "5", 2, 700},
+                    ExactCase{"ThreeSettlingTicksCommaSeparator", "--settling-per-step 3 --mass 3,7 --separator ,", "1000", "0.15",
+                              "3.7", 3, 400},
+                    ExactCase{"HalfMetreBallNoSettling", "--settling-per-step 0 --radius 0.5", "1000", "0.5", "5", 0, 200},
+                    ExactCase{"MercuryOneSettlingTick", "--settling-per-step 1 --density 13593 --radius 0.33 --mass 1e2", "13593", "0.33", "100", 1,
                               300},
-                    ExactCase{"DenserThanTheLiquid", "--mass 50", 1000, 0.15L, 50, 2, 100},
-                    ExactCase{"NegativeRadiusThinLiquid", "--radius -0.4 --density 1E-3", 1e-3L,
-                              -0.4L, 5, 2, 100}),
+                    ExactCase{"DenserThanTheLiquid", "--mass 50", "1000", "0.15", "50", 2, 100},
+                    ExactCase{"NegativeRadiusThinLiquid", "--radius -0.4 --density 1E-3", "0.001",
+                              "-0.4", "5", 2, 100}),
     [](const testing::TestParamInfo<ExactCase>& p) { return p.param.name; });
 
 TEST(Trace, DefaultRunPrintsTheHeaderAndNumbersInTheProgramsOwnFormat) {

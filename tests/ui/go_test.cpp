@@ -6,10 +6,14 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "extended_literal.h"
 #include "box_driver.h"
 #include "window_fixture.h"
 
 namespace {
+
+using buoyancy::Ext;
+using buoyancy::Extended;
 
 // Every box is captioned with the title derived from this executable's name.
 const QString Title = QStringLiteral("ui_tests");
@@ -26,17 +30,17 @@ TEST_F(WindowTest, GoWithTheDefaultsFloatsTheBallAtTheSurface) {
   EXPECT_EQ(form->Edit2->text(), "0.15");
   EXPECT_EQ(form->Edit3->text(), "5");
   ASSERT_TRUE(WaitFor([&] { return form->Timer7->isActive(); }))
-      << "the ball never rose above 9; height " << double(form->Simulation().BallHeight);
+      << "the ball never rose above 9; height " << form->Simulation().BallHeight.ToDouble();
   // The settling level climbs from 6 by 0.01 a tick up to the ball; from then on the ball
   // jitters about the surface.
-  ASSERT_TRUE(WaitFor([&] { return form->Simulation().SettleLevel > 7.9L; }, 20000));
+  ASSERT_TRUE(WaitFor([&] { return form->Simulation().SettleLevel > Ext("7.9"); }, 20000));
   // Real timers interleave the two steps differently from run to run (and more so on a busy
   // machine), which moves where exactly the jitter settles: judge a second of it.
   double sum = 0;
   const int samples = 20;
   for (int i = 0; i < samples; ++i) {
     QTest::qWait(50);
-    const double height = static_cast<double>(form->Simulation().BallHeight);
+    const double height = form->Simulation().BallHeight.ToDouble();
     EXPECT_GT(height, 7.5);
     EXPECT_LT(height, 8.3);
     sum += height;
@@ -53,7 +57,7 @@ struct RangeCase {
   const char* densityAfter;
   const char* radiusAfter;
   const char* massAfter;
-  long double radiusStored;
+  Extended radiusStored;
 };
 
 void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }
@@ -82,24 +86,24 @@ TEST_P(RangeMessageTest, ReportsReplacesAndWritesBack) {
   EXPECT_EQ(form->Edit2->text(), c.radiusAfter);
   EXPECT_EQ(form->Edit3->text(), c.massAfter);
   EXPECT_EQ(form->Simulation().BallRadius, c.radiusStored);
-  EXPECT_GT(form->Simulation().BallMass, 0.0L);
-  EXPECT_GT(form->Simulation().LiquidDensity, 0.0L);
+  EXPECT_GT(form->Simulation().BallMass, Extended(0));
+  EXPECT_GT(form->Simulation().LiquidDensity, Extended(0));
   EXPECT_TRUE(form->Timer4->isActive());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RangeMessageTest,
     testing::Values(
-        RangeCase{"OversizedRadius", "1000", "0.7", "5", {RadiusShown}, "1000", "0.5", "5", 0.5L},
-        RangeCase{"ZeroMass", "1000", "0.15", "0", {MassShown}, "1000", "0.15", "5", 0.15L},
+        RangeCase{"OversizedRadius", "1000", "0.7", "5", {RadiusShown}, "1000", "0.5", "5", Ext("0.5")},
+        RangeCase{"ZeroMass", "1000", "0.15", "0", {MassShown}, "1000", "0.15", "5", Ext("0.15")},
         RangeCase{"LoneSeparatorDensity", ".", "0.15", "5", {DensityShown}, "1000", "0.15", "5",
-                  0.15L},
+                  Ext("0.15")},
         RangeCase{"AllThreeInCheckOrder", "-1", "2", "-3",
-                  {RadiusShown, MassShown, DensityShown}, "1000", "0.5", "5", 0.5L},
+                  {RadiusShown, MassShown, DensityShown}, "1000", "0.5", "5", Ext("0.5")},
         RangeCase{"AcceptedValuesNormalised", "1E3", "0.500", "007.50", {}, "1000", "0.5", "7.5",
-                  0.5L},
+                  Ext("0.5")},
         RangeCase{"NegativeRadiusAccepted", "1000", "-0.2", "5", {}, "1000", "-0.2", "5",
-                  -0.2L}),
+                  Ext("-0.2")}),
     [](const testing::TestParamInfo<RangeCase>& param) { return std::string(param.param.name); });
 
 struct RefusedCase {
@@ -131,9 +135,9 @@ TEST_P(RefusedTextTest, ShowsTheErrorAndChangesNothing) {
   EXPECT_EQ(form->Edit1->text(), c.density);
   EXPECT_EQ(form->Edit2->text(), c.radius);
   EXPECT_EQ(form->Edit3->text(), c.mass);
-  EXPECT_EQ(form->Simulation().LiquidDensity, 0.0L);
-  EXPECT_EQ(form->Simulation().BallRadius, 0.0L);
-  EXPECT_EQ(form->Simulation().BallMass, 0.0L);
+  EXPECT_EQ(form->Simulation().LiquidDensity, Extended(0));
+  EXPECT_EQ(form->Simulation().BallRadius, Extended(0));
+  EXPECT_EQ(form->Simulation().BallMass, Extended(0));
   EXPECT_FALSE(form->Timer4->isActive());
 }
 
@@ -150,15 +154,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(WindowTest, RestartStopsTheRunAndPutsTheBallBack) {
   ASSERT_TRUE(ClickServingBoxes(form->BitBtn1).empty());
-  ASSERT_TRUE(WaitFor([&] { return form->Simulation().BallHeight > 1.0L; }));
+  ASSERT_TRUE(WaitFor([&] { return form->Simulation().BallHeight > Extended(1); }));
   Type(form->Edit3, "6");
 
   QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
   EXPECT_FALSE(form->Timer4->isActive());
   EXPECT_FALSE(form->Timer7->isActive());
   EXPECT_EQ(form->Simulation().BallHeight, buoyancy::StartHeight);
-  EXPECT_EQ(form->Simulation().Velocity, 0.0L);
-  EXPECT_EQ(form->Simulation().BallMass, 5.0L) << "Restart keeps the parameters";
+  EXPECT_EQ(form->Simulation().Velocity, Extended(0));
+  EXPECT_EQ(form->Simulation().BallMass, Extended(5)) << "Restart keeps the parameters";
   EXPECT_EQ(form->Edit3->text(), "6") << "Restart leaves the fields alone";
   QTest::qWait(100);
   EXPECT_EQ(form->Simulation().BallHeight, buoyancy::StartHeight) << "no step after Restart";
@@ -168,7 +172,7 @@ TEST_F(WindowTest, RestartStopsTheRunAndPutsTheBallBack) {
 // parameters the run already had.
 TEST_F(WindowTest, StepsAndPaintsGoOnWhileABoxIsOpen) {
   ASSERT_TRUE(ClickServingBoxes(form->BitBtn1).empty());
-  ASSERT_TRUE(WaitFor([&] { return form->Simulation().BallHeight > 0.5L; }));
+  ASSERT_TRUE(WaitFor([&] { return form->Simulation().BallHeight > Ext("0.5"); }));
 
   struct PaintCounter : QObject {
     int paints = 0;
@@ -179,9 +183,9 @@ TEST_F(WindowTest, StepsAndPaintsGoOnWhileABoxIsOpen) {
   } counter;
   form->Surface()->installEventFilter(&counter);
 
-  long double before = 0;
-  long double after = 0;
-  long double radiusMeanwhile = 0;
+  Extended before{};
+  Extended after{};
+  Extended radiusMeanwhile{};
   int paintsMeanwhile = 0;
   Type(form->Edit2, "0.9");
   const auto boxes = ClickServingBoxes(form->BitBtn1, {Qt::Key_Return}, [&] {
@@ -195,16 +199,16 @@ TEST_F(WindowTest, StepsAndPaintsGoOnWhileABoxIsOpen) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_NE(before, after);
   EXPECT_GT(paintsMeanwhile, 5);
-  EXPECT_EQ(radiusMeanwhile, 0.15L) << "the oversized radius waits for the box to close";
-  EXPECT_EQ(form->Simulation().BallRadius, 0.5L);
+  EXPECT_EQ(radiusMeanwhile, Ext("0.15")) << "the oversized radius waits for the box to close";
+  EXPECT_EQ(form->Simulation().BallRadius, Ext("0.5"));
 }
 
 // Switching on the running immersion timer must not restart its period: pressing Go! every
 // 15 ms would otherwise hold off every 20 ms tick.
 TEST_F(WindowTest, GoDuringARunKeepsTheStepsComing) {
   ASSERT_TRUE(ClickServingBoxes(form->BitBtn1).empty());
-  ASSERT_TRUE(WaitFor([&] { return form->Simulation().BallHeight > 0.3L; }));
-  const long double before = form->Simulation().BallHeight;
+  ASSERT_TRUE(WaitFor([&] { return form->Simulation().BallHeight > Ext("0.3"); }));
+  const Extended before = form->Simulation().BallHeight;
   QTimer presser;
   QObject::connect(&presser, &QTimer::timeout,
                    [&] { QTest::mouseClick(form->BitBtn1, Qt::LeftButton); });
@@ -242,7 +246,7 @@ TEST_F(LocaleTest, DefaultRadiusReadsUnderTheStartingLocale) {
     EXPECT_EQ(form.Edit2->text(), radius);
     EXPECT_TRUE(ClickServingBoxes(form.BitBtn1).empty()) << radius;
     EXPECT_EQ(form.Edit2->text(), radius);
-    EXPECT_EQ(form.Simulation().BallRadius, 0.15L);
+    EXPECT_EQ(form.Simulation().BallRadius, Ext("0.15"));
   }
 }
 
@@ -254,7 +258,7 @@ TEST_F(LocaleTest, ALocaleChangeSwitchesTheSeparator) {
   Type(form.Edit2, "0,3");
   ASSERT_TRUE(ClickServingBoxes(form.BitBtn1).empty());
   EXPECT_EQ(form.Edit2->text(), "0,3");
-  EXPECT_EQ(form.Simulation().BallRadius, 0.3L);
+  EXPECT_EQ(form.Simulation().BallRadius, Ext("0.3"));
 
   SwitchTo(QLocale(QLocale::C));
   const auto boxes = ClickServingBoxes(form.BitBtn1, {Qt::Key_Return});

@@ -24,16 +24,17 @@ TEST(ApplicationTitleTest, FileNameCutAtTheFirstDotRestLowered) {
   }
 }
 
-TEST(DecimalSeparatorTest, OneAsciiCharacterOrAPoint) {
+TEST(DecimalSeparatorTest, TheLocalesOwnCharacterInUtf8) {
   const struct {
     QLocale locale;
-    char separator;
+    const char* separator;
   } cases[] = {
-      {QLocale(QLocale::C), '.'},
-      {QLocale(QLocale::German, QLocale::Germany), ','},
-      {QLocale(QLocale::English, QLocale::UnitedKingdom), '.'},
-      // Arabic writes U+066B, which the conversions cannot take.
-      {QLocale(QLocale::Arabic, QLocale::Egypt), '.'},
+      {QLocale(QLocale::C), "."},
+      {QLocale(QLocale::German, QLocale::Germany), ","},
+      {QLocale(QLocale::English, QLocale::UnitedKingdom), "."},
+      // U+066B ARABIC DECIMAL SEPARATOR.
+      {QLocale(QLocale::Arabic, QLocale::Egypt), "\xD9\xAB"},
+      {QLocale(QLocale::Persian, QLocale::Iran), "\xD9\xAB"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(buoyancy::DecimalSeparator(c.locale), c.separator)

@@ -11,10 +11,14 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "extended_literal.h"
 #include "box_driver.h"
 #include "window_fixture.h"
 
 namespace {
+
+using buoyancy::Ext;
+using buoyancy::Extended;
 
 using buoyancy::SimulationState;
 
@@ -32,7 +36,7 @@ QLineEdit* EditOf(TForm1& form, Field field) {
   return form.Edit3;
 }
 
-long double StoredIn(const SimulationState& s, Field field) {
+Extended StoredIn(const SimulationState& s, Field field) {
   switch (field) {
     case Field::Density:
       return s.LiquidDensity;
@@ -102,19 +106,19 @@ std::string Shorten(const QString& text) {
 }
 
 bool AllFinite(const SimulationState& s) {
-  for (long double v : {s.LiquidDensity, s.BallRadius, s.BallMass, s.BallVolume, s.BallHeight,
+  for (Extended v : {s.LiquidDensity, s.BallRadius, s.BallMass, s.BallVolume, s.BallHeight,
                         s.StepShift, s.Velocity, s.TimeStep, s.SettleLevel}) {
-    if (!std::isfinite(v)) return false;
+    if (!v.IsFinite()) return false;
   }
   return true;
 }
 
 std::string Describe(const SimulationState& s) {
   std::ostringstream os;
-  os << "density " << double(s.LiquidDensity) << ", radius " << double(s.BallRadius)
-     << ", mass " << double(s.BallMass) << ", volume " << double(s.BallVolume) << ", height "
-     << double(s.BallHeight) << ", shift " << double(s.StepShift) << ", velocity "
-     << double(s.Velocity) << ", settle level " << double(s.SettleLevel);
+  os << "density " << s.LiquidDensity.ToDouble() << ", radius " << s.BallRadius.ToDouble()
+     << ", mass " << s.BallMass.ToDouble() << ", volume " << s.BallVolume.ToDouble() << ", height "
+     << s.BallHeight.ToDouble() << ", shift " << s.StepShift.ToDouble() << ", velocity "
+     << s.Velocity.ToDouble() << ", settle level " << s.SettleLevel.ToDouble();
   return os.str();
 }
 
@@ -141,7 +145,7 @@ class HostileWindowTest : public WindowTest {
     EXPECT_TRUE(boxes.empty()) << Shorten(boxes.front().text);
     ASSERT_TRUE(WaitForImmersionSteps(5)) << "the window stopped stepping";
     EXPECT_TRUE(AllFinite(form->Simulation())) << Describe(form->Simulation());
-    EXPECT_EQ(form->Simulation().BallRadius, 0.15L);
+    EXPECT_EQ(form->Simulation().BallRadius, Ext("0.15"));
   }
 };
 
@@ -150,14 +154,14 @@ struct Outcome {
   enum Kind { Refused, RangeMessage, Run } kind;
   QString message;     // RangeMessage: the message shown
   QString fieldAfter;  // RangeMessage, Run: the field as written back
-  long double stored;  // RangeMessage, Run: the value the run uses
+  Extended stored;  // RangeMessage, Run: the value the run uses
 };
 
-Outcome Refused() { return {Outcome::Refused, {}, {}, 0}; }
-Outcome Replaced(const char* message, const char* after, long double stored) {
+Outcome Refused() { return {Outcome::Refused, {}, {}, Extended(0)}; }
+Outcome Replaced(const char* message, const char* after, Extended stored) {
   return {Outcome::RangeMessage, QString::fromUtf8(message), after, stored};
 }
-Outcome Runs(const char* after, long double stored) {
+Outcome Runs(const char* after, Extended stored) {
   return {Outcome::Run, {}, after, stored};
 }
 
@@ -190,9 +194,9 @@ HostileText ZeroValued(const char* name, const QString& text, Entry entry,
           text,
           entry,
           held,
-          Replaced(DensityShown, "1000", 1000.0L),
-          Runs("0", 0.0L),
-          Replaced(MassShown, "5", 5.0L)};
+          Replaced(DensityShown, "1000", Extended(1000)),
+          Runs("0", Extended(0)),
+          Replaced(MassShown, "5", Extended(5))};
 }
 
 // The field holds at most 32767 characters (QLineEdit's default maxLength); the rest of a
@@ -222,10 +226,10 @@ std::vector<HostileText> HostileTexts() {
       RefusedEverywhere("FewSigns", QStringLiteral("--5"), Entry::Keys),
       // Typed control characters never reach the field; pasted ones do.
       {"TypedControlCharacterThenDigit", QChar(1) + QStringLiteral("5"), Entry::Keys,
-       QStringLiteral("5"), Runs("5", 5.0L), Replaced(RadiusShown, "0.5", 0.5L),
-       Runs("5", 5.0L)},
+       QStringLiteral("5"), Runs("5", Extended(5)), Replaced(RadiusShown, "0.5", Ext("0.5")),
+       Runs("5", Extended(5))},
       {"TypedTabThenDigit", QStringLiteral("\t5"), Entry::Keys, QStringLiteral("5"),
-       Runs("5", 5.0L), Replaced(RadiusShown, "0.5", 0.5L), Runs("5", 5.0L)},
+       Runs("5", Extended(5)), Replaced(RadiusShown, "0.5", Ext("0.5")), Runs("5", Extended(5))},
       RefusedEverywhere("PastedControlCharacter", QString(QChar(1)), Entry::Paste),
       RefusedEverywhere("PastedTabThenDigit", QStringLiteral("\t5"), Entry::Paste),
       RefusedEverywhere("PastedEmbeddedNul", QStringLiteral("1") + Nul + QStringLiteral("2"),
@@ -268,7 +272,7 @@ TEST_P(HostileInputTest, EndsInAMessageAnErrorOrARun) {
     EXPECT_TRUE(boxes[0].text == ErrorText(row.held)) << "shown: " << Shorten(boxes[0].text);
     EXPECT_TRUE(edit->text() == row.held) << Shorten(edit->text());
     EXPECT_FALSE(form->Timer4->isActive());
-    EXPECT_EQ(StoredIn(s, field), 0.0L);
+    EXPECT_EQ(StoredIn(s, field), Extended(0));
   } else {
     if (expected.kind == Outcome::RangeMessage) {
       ASSERT_EQ(boxes.size(), 1u);
@@ -326,13 +330,13 @@ TEST_P(OverflowingRunTest, RunsOnAndRecovers) {
   const std::vector<SeenBox> boxes = ClickServingBoxes(form->BitBtn1);
   EXPECT_TRUE(boxes.empty()) << Shorten(boxes.front().text);
   EXPECT_EQ(EditOf(*form, c.field)->text(), c.fieldAfter);
-  EXPECT_GT(std::fabs(StoredIn(form->Simulation(), c.field)), 0.0L);
+  EXPECT_GT(StoredIn(form->Simulation(), c.field).Abs(), Extended(0));
   ASSERT_TRUE(WaitForImmersionSteps(8));
   EXPECT_TRUE(c.holds(form->Simulation())) << Describe(form->Simulation());
   ExpectRecovery();
 }
 
-const long double Inf = INFINITY;
+const Extended Inf = Extended(1) / Extended(0);
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OverflowingRunTest,
@@ -342,28 +346,28 @@ INSTANTIATE_TEST_SUITE_P(
         // raises its level by 0.01 every tick without end.
         OverflowCase{"HugeNegativeRadius", Field::Radius, "-1E4000", "-1E4000",
                      [](const SimulationState& s) {
-                       return s.BallVolume == -Inf && std::isnan(s.Velocity) &&
-                              std::isnan(s.StepShift) &&
-                              (s.BallHeight == 0 || std::isnan(s.BallHeight)) &&
-                              std::isfinite(s.SettleLevel);
+                       return s.BallVolume == -Inf && s.Velocity.IsNaN() &&
+                              s.StepShift.IsNaN() &&
+                              (s.BallHeight == Extended(0) || s.BallHeight.IsNaN()) &&
+                              s.SettleLevel.IsFinite();
                      }},
         // Above a third of the largest value, the braking term's tripled density overflows
         // once the ball is thrown above the surface: the ball falls at -inf from then on.
         OverflowCase{"HugeDensity", Field::Density, "1E4932", "1E4932",
                      [](const SimulationState& s) {
                        return s.Velocity == -Inf && s.StepShift == -Inf &&
-                              (s.BallHeight == 0 || s.BallHeight == -Inf) &&
-                              std::isfinite(s.BallVolume) && std::isfinite(s.SettleLevel);
+                              (s.BallHeight == Extended(0) || s.BallHeight == -Inf) &&
+                              s.BallVolume.IsFinite() && s.SettleLevel.IsFinite();
                      }},
         // The buoyancy over a tiny mass overflows at once: the velocity is +inf, the shift NaN,
         // and the ball is held at the bottom.
         OverflowCase{"TinyMass", Field::Mass, "1E-4930", "1E-4930",
                      [](const SimulationState& s) {
-                       return s.Velocity == Inf && std::isnan(s.StepShift) && s.BallHeight == 0;
+                       return s.Velocity == Inf && s.StepShift.IsNaN() && s.BallHeight == Extended(0);
                      }},
         // A subnormal mass is positive, so accepted, but written back as "0".
         OverflowCase{"SubnormalMass", Field::Mass, "1E-4940", "0", [](const SimulationState& s) {
-                       return s.Velocity == Inf && std::isnan(s.StepShift) && s.BallHeight == 0;
+                       return s.Velocity == Inf && s.StepShift.IsNaN() && s.BallHeight == Extended(0);
                      }}),
     [](const testing::TestParamInfo<OverflowCase>& param) { return std::string(param.param.name); });
 

@@ -4,9 +4,13 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include "extended_literal.h"
 #include "window_fixture.h"
 
 namespace {
+
+using buoyancy::Ext;
+using buoyancy::Extended;
 
 TEST_F(WindowTest, LaidOutAsDesigned) {
   EXPECT_EQ(form->windowTitle(), "Form1");
@@ -83,7 +87,7 @@ TEST_F(WindowTest, EnterInAFieldPressesNoButton) {
   }
   QTest::qWait(50);
   EXPECT_FALSE(form->Timer4->isActive());
-  EXPECT_EQ(form->Simulation().BallRadius, 0.0L);
+  EXPECT_EQ(form->Simulation().BallRadius, Extended(0));
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 
 namespace {
 
+using buoyancy::Extended;
+
 ViewMapping MappingOf(const TForm1& form) {
   const QRect outer = form.frameGeometry();
   return ViewMapping{form.Surface()->PixelWidth(), form.Surface()->PixelHeight(),
@@ -53,7 +55,7 @@ TEST_F(WindowTest, BallIsDrawnCentredAtItsHeight) {
   ASSERT_TRUE(form->Surface()->HasContext());
   const ViewMapping map = MappingOf(*form);
   const int column = static_cast<int>(map.Column(0.0));
-  const double row = map.Row(static_cast<double>(buoyancy::StartHeight));
+  const double row = map.Row(buoyancy::StartHeight.ToDouble());
 
   QImage image = form->Surface()->grabFramebuffer();
   int first = 0;

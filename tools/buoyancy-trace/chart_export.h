@@ -10,7 +10,7 @@ namespace buoyancy::trace {
 inline constexpr int ChartWidth = 1200;
 inline constexpr int ChartHeight = 800;
 
-// Whether this build can draw charts (the web edition cannot: it has no Qt).
+// Whether this build can draw charts (it is built without Qt Charts where Qt is missing).
 bool ChartsAvailable();
 
 // Draws the request with Qt Charts, off screen, into a PNG or SVG file by the file's extension.

@@ -42,14 +42,14 @@ int main(int argc, char** argv) {
     std::cout << TraceUsage(program);
     return 0;
   }
-  if (!options->PlotFile.empty() && !ChartsAvailable()) {
-    std::cerr << program << ": charts are not available in this build (the web edition has no "
-                            "chart drawing); --plot needs the desktop buoyancy-trace\n";
-    return 2;
-  }
   if (options->ListPresets) {
     std::cout << PresetListing();
     return 0;
+  }
+  if (!options->PlotFile.empty() && !ChartsAvailable()) {
+    std::cerr << program << ": --plot: this build of buoyancy-trace has no charts (built without "
+                            "Qt Charts); write the CSV or JSON and plot that instead\n";
+    return 2;
   }
   const auto setups = PlanRuns(*options, error);
   if (!setups) return Usage(program, error);
