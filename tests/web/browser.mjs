@@ -13,8 +13,9 @@ export const pagePath = process.env.BUOYANCY_PAGE ||
 // Exit status that CTest reports as a skipped test.
 export const SkipStatus = 77;
 
-// Ends the process as skipped when the page, the browser or the driver is not there: the web
-// edition is built by scripts/build-web.sh, the driver installed by npm ci.
+// Ends the process as skipped when the page, the browser or the driver is not there (as failed
+// when BUOYANCY_WEB_REQUIRED is set): the web edition is built by scripts/build-web.sh, the
+// driver installed by npm ci.
 export async function loadDriverOrSkip() {
   const missing = [];
   if (!fs.existsSync(pagePath)) missing.push(`${pagePath} (run scripts/build-web.sh)`);
@@ -27,7 +28,7 @@ export async function loadDriverOrSkip() {
   }
   if (missing.length > 0) {
     console.log(`skipped: missing ${missing.join(', ')}`);
-    process.exit(SkipStatus);
+    process.exit(process.env.BUOYANCY_WEB_REQUIRED ? 1 : SkipStatus);
   }
   return driver;
 }
