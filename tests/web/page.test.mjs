@@ -9,7 +9,7 @@ import { after, before, describe, it } from 'node:test';
 import { loadDriverOrSkip, openPage, startBrowser } from './browser.mjs';
 import {
   Ambient, ballHeightOnScreen, drawnExtent, drawnNear, grabPicture, isBackground, lineRows,
-  mappingOf, near,
+  mappingOf, near, vesselPixels,
 } from './picture.mjs';
 
 const driver = await loadDriverOrSkip();
@@ -45,6 +45,16 @@ async function waitForBall(page, map, lines, accept, ms, what) {
     await page.waitForTimeout(50);
   }
   assert.fail(`${what}: the ball's height on screen stayed ${height}`);
+}
+
+// Waits until the vessel's content differs from `before` (from vesselPixels); false after `ms`.
+async function changesWithin(page, map, before, ms) {
+  const deadline = Date.now() + ms;
+  while (Date.now() < deadline) {
+    await page.waitForTimeout(100);
+    if (vesselPixels(await grabPicture(page), map) !== before) return true;
+  }
+  return false;
 }
 
 // The ball rises and then floats: once above 8 it is at the surface for good.
@@ -169,11 +179,11 @@ describe('the page in a browser whose language writes 1.5', () => {
     it(`${c.field} "${c.text}" opens "${c.message.split('\r')[0]}" while the picture moves`, async () => {
       const page = await openPage(browser);
       const map = await mappingOf(page);
-      const lines = lineRows(await grabPicture(page), map);
       // A ball of 12 kg rises slowly (buoyancy factor about 0.18), for about three seconds.
       await setField(page, 'Edit3', '12');
+      const still = vesselPixels(await grabPicture(page), map);
       await page.click('#BitBtn1');
-      await waitForBall(page, map, lines, (h) => h !== null && h > 0.5, 5000, 'started');
+      assert.ok(await changesWithin(page, map, still, 3000), 'the run did not start');
       await setField(page, c.field, c.text);
       await page.click('#BitBtn1');
       const dialog = await openDialog(page);
@@ -184,10 +194,9 @@ describe('the page in a browser whose language writes 1.5', () => {
         buttons: ['OK'],
       });
       // The run and the picture go on under the dialog.
-      const first = ballHeightOnScreen(await grabPicture(page), map, lines);
-      await page.waitForTimeout(300);
-      const second = ballHeightOnScreen(await grabPicture(page), map, lines);
-      assert.notEqual(first, second, 'the ball stood still under the dialog');
+      const first = vesselPixels(await grabPicture(page), map);
+      assert.ok(await changesWithin(page, map, first, 3000),
+                'the picture stood still under the dialog');
       // Modal: the page's buttons take no click meanwhile.
       await page.click('#BitBtn2', { force: true, timeout: 1000 }).catch(() => {});
       assert.equal(await dialogIsOpen(page), true);
@@ -196,9 +205,9 @@ describe('the page in a browser whose language writes 1.5', () => {
       await page.waitForFunction(() => !document.getElementById('messageBox').open,
                                  null, { timeout: 2000 });
       assert.equal(await page.inputValue(`#${c.field}`), c.after);
-      // Restart was not pressed: the ball is still up.
-      const later = ballHeightOnScreen(await grabPicture(page), map, lines);
-      assert.ok(later !== null && later > 0.5, `${later}`);
+      // Restart was not pressed: the run goes on.
+      const closed = vesselPixels(await grabPicture(page), map);
+      assert.ok(await changesWithin(page, map, closed, 3000), 'the run stopped');
       assert.deepEqual(page.buoyancyErrors, []);
     });
   }

@@ -88,3 +88,15 @@ export function ballHeightOnScreen(image, map, lines) {
   const centreRow = (first + last + 1) / 2;
   return (19 + 39 * (1 - 2 * centreRow / map.height)) / 2;
 }
+
+// The pixels inside the vessel as one string: equal for two pictures exactly when the vessel's
+// content looks the same.
+export function vesselPixels(image, map) {
+  const parts = [];
+  for (let row = map.row(10); row <= map.row(-0.6); row++) {
+    for (let column = map.column(-4.5); column <= map.column(4.5); column++) {
+      parts.push(image.pixel(column, row).join(','));
+    }
+  }
+  return parts.join(';');
+}
