@@ -152,10 +152,16 @@ describe('the page in a browser whose language writes 1.5', () => {
     const rising = await waitForBall(page, map, lines, (h) => h !== null && h > 1 && h < 7.5,
                                      5000, 'rising');
     assert.ok(rising > 1);
-    await waitForBall(page, map, lines, atSurface, 8000, 'floating');
-    // It stays there.
-    await page.waitForTimeout(500);
-    assert.ok(atSurface(ballHeightOnScreen(await grabPicture(page), map, lines)));
+    // It overshoots, bobs while the settling level catches up, and then floats for good: a
+    // whole second of readings at the surface.
+    const deadline = Date.now() + 20000;
+    let since = null;
+    while (since === null || Date.now() - since < 1000) {
+      assert.ok(Date.now() < deadline, 'the ball did not come to float at the surface');
+      const height = ballHeightOnScreen(await grabPicture(page), map, lines);
+      since = atSurface(height) ? (since ?? Date.now()) : null;
+      await page.waitForTimeout(50);
+    }
 
     await page.click('#BitBtn2');
     await waitForBall(page, map, lines, (h) => h !== null && h < 0.4, 2000, 'after Restart');
