@@ -47,6 +47,7 @@ export async function startBrowser(driver, locale) {
   });
   return {
     context,
+    profile,
     async close() {
       await context.close();
       fs.rmSync(profile, { recursive: true, force: true });
