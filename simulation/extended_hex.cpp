@@ -28,30 +28,39 @@ int HexValue(char c) {
 
 std::string ToHexText(Extended value) {
   const ExtendedBits bits = value.Bits();
-  const bool negative = (bits.SignExponent & kSignBit) != 0;
   const int biased = bits.SignExponent & kExponentMask;
-  std::string text = negative ? "-" : "";
+  // At most "-0x" + 16 digits + "." + "p-16385": 28 characters.
+  char text[32];
+  char* out = text;
+  if ((bits.SignExponent & kSignBit) != 0) *out++ = '-';
   if (biased == kExponentMask) {
     const bool infinite = (bits.Mantissa << 1) == 0;
-    return text + (infinite ? "inf" : "nan");
+    for (const char* word = infinite ? "inf" : "nan"; *word != '\0'; ++word) *out++ = *word;
+    return std::string(text, static_cast<std::size_t>(out - text));
   }
-  if (biased == 0 && bits.Mantissa == 0) return text + "0x0p+0";
-
-  text += "0x";
-  text += HexDigit(static_cast<unsigned>(bits.Mantissa >> 60));
+  *out++ = '0';
+  *out++ = 'x';
+  if (biased == 0 && bits.Mantissa == 0) {
+    for (const char* rest = "0p+0"; *rest != '\0'; ++rest) *out++ = *rest;
+    return std::string(text, static_cast<std::size_t>(out - text));
+  }
+  *out++ = HexDigit(static_cast<unsigned>(bits.Mantissa >> 60));
   std::uint64_t fraction = bits.Mantissa << 4;
-  if (fraction != 0) {
-    text += '.';
-    while (fraction != 0) {
-      text += HexDigit(static_cast<unsigned>(fraction >> 60));
-      fraction <<= 4;
-    }
-  }
+  if (fraction != 0) *out++ = '.';
+  for (; fraction != 0; fraction <<= 4) *out++ = HexDigit(static_cast<unsigned>(fraction >> 60));
   // Subnormals carry the smallest normal exponent.
-  const int exponent = (biased == 0 ? 1 : biased) - kExponentBias - kLeadingDigitShift;
-  text += exponent < 0 ? "p-" : "p+";
-  text += std::to_string(exponent < 0 ? -exponent : exponent);
-  return text;
+  int exponent = (biased == 0 ? 1 : biased) - kExponentBias - kLeadingDigitShift;
+  *out++ = 'p';
+  *out++ = exponent < 0 ? '-' : '+';
+  if (exponent < 0) exponent = -exponent;
+  char digits[8];
+  int count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + exponent % 10);
+    exponent /= 10;
+  } while (exponent != 0);
+  while (count > 0) *out++ = digits[--count];
+  return std::string(text, static_cast<std::size_t>(out - text));
 }
 
 std::optional<Extended> ParseHexText(std::string_view text) {
