@@ -141,6 +141,43 @@ describe('the page in a browser whose language writes 1.5', () => {
     assert.ok(centre && centre.last - centre.first <= 2, JSON.stringify(centre));
   });
 
+  it('draws the first frame in the full drawing colour and later ones in the ambient one', async () => {
+    // Keeps what the first two paints drew, read back before the browser presents them.
+    const context = (await startBrowser(driver, 'en-US'));
+    try {
+      await context.context.addInitScript(() => {
+        window.paintedFrames = [];
+        const request = window.requestAnimationFrame.bind(window);
+        window.requestAnimationFrame = (callback) => request((time) => {
+          callback(time);
+          if (window.paintedFrames.length >= 2) return;
+          const picture = document.getElementById('picture');
+          const gl = picture.getContext('webgl');
+          const pixels = new Uint8Array(picture.width * picture.height * 4);
+          gl.readPixels(0, 0, picture.width, picture.height, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
+          window.paintedFrames.push(pixels);
+        });
+      });
+      const page = await openPage(context);
+      await page.waitForFunction(() => window.paintedFrames.length === 2);
+      const map = await mappingOf(page);
+      // The bottom line at the vessel's right half, in the frames' bottom-up rows.
+      const colours = await page.evaluate(([width, height, column, top, bottom]) =>
+        window.paintedFrames.map((pixels) => {
+          for (let row = top; row <= bottom; row++) {
+            const i = ((height - 1 - row) * width + column) * 4;
+            const colour = [pixels[i], pixels[i + 1], pixels[i + 2]];
+            if (Math.abs(colour[0] - 77) > 1 || Math.abs(colour[1] - 128) > 1) return colour;
+          }
+          return null;
+        }), [map.width, map.height, map.column(2.5), map.row(0) - 2, map.row(0) + 2]);
+      assert.ok(near(colours[0], [255, 179, 0]), `first frame ${colours[0]}`);
+      assert.ok(near(colours[1], Ambient), `second frame ${colours[1]}`);
+    } finally {
+      await context.close();
+    }
+  });
+
   it('Go! with the defaults lifts the ball to the surface; Restart puts it back', async () => {
     const page = await openPage(browser);
     const map = await mappingOf(page);
