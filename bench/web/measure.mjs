@@ -6,11 +6,12 @@
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 
 import { loadDriverOrSkip, openPage, pagePath, startBrowser } from '../../tests/web/browser.mjs';
 
 const runs = Number(process.argv[process.argv.indexOf('--runs') + 1]) || 5;
-const floorPath = path.join(import.meta.dirname, 'floor.html');
+const floorPath = path.join(path.dirname(fileURLToPath(import.meta.url)), 'floor.html');
 const ticksPerSecond = Number(execFileSync('getconf', ['CLK_TCK'], { encoding: 'utf8' }));
 const driver = await loadDriverOrSkip();
 

@@ -3,12 +3,11 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { pathToFileURL } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 
 export const chromiumPath = process.env.BUOYANCY_CHROMIUM || '/usr/bin/chromium';
 export const pagePath = process.env.BUOYANCY_PAGE ||
-    path.resolve(import.meta.dirname ?? path.dirname(new URL(import.meta.url).pathname),
-                 '../../build/web/buoyancy.html');
+    path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../build/web/buoyancy.html');
 
 // Exit status that CTest reports as a skipped test.
 export const SkipStatus = 77;
