@@ -17,4 +17,4 @@ cd "$here/.."
 # Debian's emscripten finds its acorn module through NODE_PATH when node is not Debian's own.
 export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
 emcmake cmake --preset wasm >/dev/null
-cmake --build --preset wasm -j 2
+cmake --build --preset wasm -j 2 >&2

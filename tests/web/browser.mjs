@@ -54,14 +54,32 @@ export async function startBrowser(driver, locale) {
   };
 }
 
-// Opens a fresh copy of the page and waits until its first frames are drawn.
+// The page alone in a folder of its own, as a teacher would copy it: it needs nothing beside it.
+let lonePage = null;
+function pageAlone() {
+  if (lonePage === null) {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'buoyancy-page-'));
+    lonePage = path.join(folder, 'buoyancy.html');
+    fs.copyFileSync(pagePath, lonePage);
+    process.on('exit', () => fs.rmSync(folder, { recursive: true, force: true }));
+  }
+  return lonePage;
+}
+
+// Opens a fresh copy of the page from disk and waits until the program has started.
 export async function openPage(browser) {
   const page = await browser.context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
-  await page.goto(pathToFileURL(pagePath).href);
+  // Anything the page fetches from outside its own file.
+  const fetched = [];
+  page.on('request', (request) => {
+    if (!/^(file|data):/.test(request.url())) fetched.push(request.url());
+  });
+  await page.goto(pathToFileURL(pageAlone()).href);
   await page.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun === true);
   await page.waitForTimeout(100);
   page.buoyancyErrors = errors;
+  page.buoyancyFetched = fetched;
   return page;
 }

@@ -99,14 +99,18 @@ describe('the page in a browser whose language writes 1.5', () => {
       edit2: [184, 32, 97, 21],
       go: [432, 32, 121, 25],
     });
-    // Focus starts on Go!; Tab runs Go!, radius, density, mass, Restart, Exit.
+    // Focus starts on Go!; Tab cycles Go!, radius, density, mass, Restart, Exit.
     const order = [await page.evaluate(() => document.activeElement.id)];
     for (let i = 0; i < 6; i++) {
       await page.keyboard.press('Tab');
       order.push(await page.evaluate(() => document.activeElement.id));
     }
-    assert.deepEqual(order.slice(0, 6), ['BitBtn1', 'Edit2', 'Edit1', 'Edit3', 'BitBtn2', 'BitBtn3']);
+    assert.deepEqual(order,
+                     ['BitBtn1', 'Edit2', 'Edit1', 'Edit3', 'BitBtn2', 'BitBtn3', 'BitBtn1']);
     assert.deepEqual(page.buoyancyErrors, []);
+    // One self-contained file: nothing is fetched from anywhere.
+    assert.deepEqual(page.buoyancyFetched, []);
+    assert.equal(await page.title(), 'buoyancy');
   });
 
   it('draws the vessel on the clear colour where the view mapping puts it, and no ball', async () => {
