@@ -6,15 +6,12 @@
 // The JavaScript side lives in page.js as Module.page.
 
 EM_JS(int, page_field_length, (int field), { return Module.page.fieldBytes(field).length; });
-EM_JS(void, page_field_copy, (int field, char* out), {
-  HEAPU8.set(Module.page.fieldBytes(field), out);
-});
-EM_JS(void, page_set_field, (int field, const char* text, int length), {
-  Module.page.setField(field, HEAPU8.subarray(text, text + length));
-});
-EM_ASYNC_JS(void, page_show_box, (const char* text, int length, int error), {
-  await Module.page.showBox(HEAPU8.slice(text, text + length), error != 0);
-});
+EM_JS(void, page_field_copy, (int field, char* out),
+      { HEAPU8.set(Module.page.fieldBytes(field), out); });
+EM_JS(void, page_set_field, (int field, const char* text, int length),
+      { Module.page.setField(field, HEAPU8.subarray(text, text + length)); });
+EM_ASYNC_JS(void, page_show_box, (const char* text, int length, int error),
+            { await Module.page.showBox(HEAPU8.slice(text, text + length), error != 0); });
 EM_JS(int, page_separator_length, (), { return Module.page.separatorBytes().length; });
 EM_JS(void, page_separator_copy, (char* out), { HEAPU8.set(Module.page.separatorBytes(), out); });
 EM_JS(int, page_outer_width, (), { return Module.page.outerWidth(); });

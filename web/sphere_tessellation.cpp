@@ -62,8 +62,8 @@ void DrawSphere(double radius, int slices, int stacks) {
     glBegin(GL_TRIANGLE_FAN);
     NormalAndVertex(sin2a[0] * sin2b[0], cos2a[0] * sin2b[0], cos2b[0], 0.0f, 0.0f, r);
     for (int i = slices; i >= 0; --i) {
-      NormalAndVertex(sin2a[i] * normalSin, cos2a[i] * normalSin, normalCos,
-                      ringSin * sin1a[i], ringSin * cos1a[i], ringZ);
+      NormalAndVertex(sin2a[i] * normalSin, cos2a[i] * normalSin, normalCos, ringSin * sin1a[i],
+                      ringSin * cos1a[i], ringZ);
     }
     glEnd();
   }
@@ -75,8 +75,8 @@ void DrawSphere(double radius, int slices, int stacks) {
     NormalAndVertex(sin2a[stacks] * sin2b[stacks], cos2a[stacks] * sin2b[stacks], cos2b[stacks],
                     0.0f, 0.0f, -r);
     for (int i = 0; i <= slices; ++i) {
-      NormalAndVertex(sin2a[i] * normalSin, cos2a[i] * normalSin, normalCos,
-                      ringSin * sin1a[i], ringSin * cos1a[i], ringZ);
+      NormalAndVertex(sin2a[i] * normalSin, cos2a[i] * normalSin, normalCos, ringSin * sin1a[i],
+                      ringSin * cos1a[i], ringZ);
     }
     glEnd();
   }

@@ -5,13 +5,12 @@
 #include <GL/glu.h>
 #include <gtest/gtest.h>
 
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
 #include <algorithm>
 #include <array>
 #include <functional>
 #include <vector>
-
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
 
 #include "sphere_tessellation.h"
 
