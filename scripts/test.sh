@@ -26,3 +26,6 @@ fuzz/run.sh 60
 
 echo "== soak the window" >&2
 "$here/soak.sh" --seconds 60
+
+echo "== the web edition: the page in Chromium, buoyancy-trace.js beside the desktop tool" >&2
+"$here/test-web.sh"
