@@ -40,8 +40,12 @@ DrawingSurface::DrawingSurface(QOpenGLContext* context) : context_(context) {
 
 bool DrawingSurface::MakeCurrent() {
   if (QOpenGLContext::currentContext() == context_ && context_->surface() == this) return true;
-  create();
-  return context_->makeCurrent(this);
+  if (handle() == nullptr || !context_->makeCurrent(this)) return false;
+  if (!bound_) {
+    bound_ = true;
+    if (OnCreate) OnCreate();
+  }
+  return true;
 }
 
 void DrawingSurface::RequestPaint() {

@@ -10,8 +10,8 @@ namespace buoyancy {
 
 // The OpenGL picture: a native window of its own, drawn with the program's one OpenGL context
 // and presented by swapping its buffers, with nothing composing it into the main window. It
-// hands its two moments - resized, paint - to the window that owns it, which keeps all
-// behaviour.
+// hands its three moments - first bound, resized, paint - to the window that owns it, which
+// keeps all behaviour.
 class DrawingSurface : public QWindow {
   Q_OBJECT
 
@@ -20,13 +20,15 @@ class DrawingSurface : public QWindow {
   // picture's format can be had; the program then runs without a picture.
   static DrawingSurface* Create();
 
-  std::function<void()> OnResize;  // after the size has changed; the context is current
-  std::function<void()> OnPaint;   // to draw and present one frame; the context is current
+  // Each called with the context current.
+  std::function<void()> OnCreate;  // once, at the first binding, before any resize or paint
+  std::function<void()> OnResize;  // after the size has changed
+  std::function<void()> OnPaint;   // to draw and present one frame
 
   QOpenGLContext* Context() const { return context_; }
 
-  // Makes the context current on this surface, creating the native window first if need be.
-  // False when the platform refuses, in which case nothing may be drawn.
+  // Makes the context current on this surface. False before the native window exists or when
+  // the platform refuses, in which case nothing may be drawn.
   bool MakeCurrent();
 
   // Asks for a paint as soon as the events already queued are handled. Requests before that
@@ -57,6 +59,7 @@ class DrawingSurface : public QWindow {
   void Paint();
 
   QOpenGLContext* context_;
+  bool bound_ = false;
   bool paintRequested_ = false;
   int presentedFrames_ = 0;
 };

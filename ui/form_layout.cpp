@@ -1,6 +1,7 @@
 // The window as designed: geometry, colours, font, the panel and its controls, tab order.
 #include <QFont>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -70,8 +71,10 @@ void TForm1::CreateControls() {
   // A fixed border that still maximises: window managers tie maximising to resizing, so the
   // window stays resizable but only in steps larger than any screen, which leaves a drag on
   // the border nothing to change. Maximised windows ignore the steps.
-  setBaseSize(size());
-  setSizeIncrement(LargerThanAnyScreen, LargerThanAnyScreen);
+  if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+    setBaseSize(size());
+    setSizeIncrement(LargerThanAnyScreen, LargerThanAnyScreen);
+  }
 
   FScrollArea = new QScrollArea(this);
   FScrollArea->setFrameShape(QFrame::NoFrame);
@@ -133,7 +136,7 @@ void TForm1::CreateControls() {
   content->setAutoFillBackground(false);
   if (FPicture != nullptr) {
     Panel1->setAttribute(Qt::WA_DontCreateNativeAncestors);
-    Panel1->setAttribute(Qt::WA_NativeWindow);
+    if (!qEnvironmentVariableIsSet("XX_NOPANEL")) Panel1->setAttribute(Qt::WA_NativeWindow);
     FPicture->parentWidget()->lower();
   }
 

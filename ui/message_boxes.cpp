@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QWindow>
 
 #include "application_title.h"
 
@@ -29,12 +30,14 @@ class CentredBox : public QMessageBox {
     // The window manager's frame is not known before the box is mapped; the owner's frame
     // is the same kind and already measured.
     const QWidget* owner = parentWidget();
-    const QSize frame = owner != nullptr ? owner->frameGeometry().size() - owner->size()
-                                         : QSize(0, 0);
-    const QSize outer = size() + frame;
+    const QMargins frame = owner != nullptr && owner->windowHandle() != nullptr
+                               ? owner->windowHandle()->frameMargins()
+                               : QMargins();
+    const QSize outer = size().grownBy(frame);
     const QRect area = shown->geometry();
-    move(area.x() + (area.width() - outer.width()) / 2,
-         area.y() + (area.height() - outer.height()) / 2);
+    // Placed by its client area, which the window manager then frames.
+    windowHandle()->setPosition(area.x() + (area.width() - outer.width()) / 2 + frame.left(),
+                                area.y() + (area.height() - outer.height()) / 2 + frame.top());
   }
 };
 

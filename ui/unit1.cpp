@@ -54,16 +54,16 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 TForm1::~TForm1() { FormDestroy(); }
 
 void TForm1::FormCreate() {
-  // The native windows are made now, before the window is shown, so that the context is
-  // current and the quadric exists before any view set-up or paint.
+  // The context exists already. It is bound to the picture's window once that window is on
+  // screen at its size (the first binding fixes the size of the first frame's buffers), and
+  // the GL half of the set-up runs then, before any view set-up or paint.
   if (FRenderContext != nullptr) {
+    // Its native window is made now, before the panel's, which is then stacked above it.
     FPicture->winId();
-    if (FDeviceContext->MakeCurrent()) {
-      glPolygonMode(GL_FRONT, GL_FILL);
-      FQuadric = gluNewQuadric();
-      FDeviceContext->OnResize = [this] { FormResize(); };
-      FDeviceContext->OnPaint = [this] { FormPaint(); };
-    }
+    FQuadric = gluNewQuadric();
+    FDeviceContext->OnCreate = [] { glPolygonMode(GL_FRONT, GL_FILL); };
+    FDeviceContext->OnResize = [this] { FormResize(); };
+    FDeviceContext->OnPaint = [this] { FormPaint(); };
   }
   buoyancy::InitializeSimulation(FState, Timer4->interval());
 }
@@ -72,8 +72,15 @@ void TForm1::FormDestroy() {
   Timer1->stop();
   Timer4->stop();
   Timer7->stop();
-  if (FQuadric != nullptr && FDeviceContext->MakeCurrent()) gluDeleteQuadric(FQuadric);
+  if (FQuadric != nullptr) gluDeleteQuadric(FQuadric);
   FQuadric = nullptr;
+  // Give the picture's window back, with its context, while the window that holds it still
+  // stands.
+  if (FRenderContext != nullptr) FRenderContext->doneCurrent();
+  delete FPicture;
+  FPicture = nullptr;
+  FDeviceContext = nullptr;
+  FRenderContext = nullptr;
 }
 
 void TForm1::FormResize() {
