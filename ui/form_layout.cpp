@@ -136,7 +136,7 @@ void TForm1::CreateControls() {
   content->setAutoFillBackground(false);
   if (FPicture != nullptr) {
     Panel1->setAttribute(Qt::WA_DontCreateNativeAncestors);
-    if (!qEnvironmentVariableIsSet("XX_NOPANEL")) Panel1->setAttribute(Qt::WA_NativeWindow);
+    Panel1->setAttribute(Qt::WA_NativeWindow);
     FPicture->parentWidget()->lower();
   }
 
