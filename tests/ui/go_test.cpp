@@ -234,8 +234,12 @@ TEST_F(WindowTest, MessageBoxCentredOnTheScreenAndOwnedByTheWindow) {
   Qt::WindowFlags flags;
   const auto boxes = ClickServingBoxes(form->BitBtn1, {}, [&] {
     auto* open = QApplication::activeModalWidget();
-    box = open->frameGeometry();
     screen = open->screen()->geometry();
+    // The box is placed as it is mapped; its geometry follows once the X server has moved it.
+    WaitFor([&] {
+      return (open->frameGeometry().center() - screen.center()).manhattanLength() <= 2;
+    });
+    box = open->frameGeometry();
     owner = open->windowHandle()->transientParent();
     flags = open->windowFlags();
   });
