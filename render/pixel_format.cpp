@@ -1,7 +1,5 @@
 #include "pixel_format.h"
 
-#include <QOpenGLContext>
-
 namespace buoyancy {
 
 QSurfaceFormat RequestPixelFormat() {
@@ -15,12 +13,6 @@ QSurfaceFormat RequestPixelFormat() {
   format.setAlphaBufferSize(0);
   format.setDepthBufferSize(24);
   return format;
-}
-
-bool OpenGLAvailable() {
-  QOpenGLContext probe;
-  probe.setFormat(RequestPixelFormat());
-  return probe.create();
 }
 
 }  // namespace buoyancy

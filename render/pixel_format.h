@@ -9,8 +9,4 @@ namespace buoyancy {
 // alpha never lets anything behind the picture show through.
 QSurfaceFormat RequestPixelFormat();
 
-// Whether a context of that format can be had at all. Where it cannot, no OpenGL surface may
-// be put in a window: Qt cannot compose a window holding one.
-bool OpenGLAvailable();
-
 }  // namespace buoyancy

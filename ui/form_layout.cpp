@@ -1,6 +1,7 @@
 // The window as designed: geometry, colours, font, the panel and its controls, tab order.
 #include <QFont>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -8,7 +9,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "pixel_format.h"
+#include "application_title.h"
+#include "drawing_surface.h"
 #include "unit1.h"
 
 namespace {
@@ -20,6 +22,9 @@ const QColor ActiveBorderColour(180, 180, 180);
 // area of 781 x 614, which is what brings up both scroll bars.
 constexpr int ContentWidth = -24 + 809;
 constexpr int ContentHeight = 528 + 89;
+
+// X11 sizes are 16-bit.
+constexpr int LargerThanAnyScreen = 32767;
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top) {
   auto* label = new QLabel(text, parent);
@@ -48,6 +53,8 @@ QPushButton* MakeButton(QWidget* parent, const QString& text, int left, int widt
 
 void TForm1::CreateControls() {
   setWindowTitle(QStringLiteral("Form1"));
+  // A taskbar shows the icon name: the application's title, as on its message boxes.
+  setWindowIconText(buoyancy::ApplicationTitle());
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
   // The designed face, or the nearest narrow sans serif where it is missing.
@@ -61,6 +68,13 @@ void TForm1::CreateControls() {
   setAutoFillBackground(true);
   move(345, 107);
   resize(781, 614);
+  // A fixed border that still maximises: window managers tie maximising to resizing, so the
+  // window stays resizable but only in steps larger than any screen, which leaves a drag on
+  // the border nothing to change. Maximised windows ignore the steps.
+  if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+    setBaseSize(size());
+    setSizeIncrement(LargerThanAnyScreen, LargerThanAnyScreen);
+  }
 
   FScrollArea = new QScrollArea(this);
   FScrollArea->setFrameShape(QFrame::NoFrame);
@@ -73,8 +87,22 @@ void TForm1::CreateControls() {
 
   // The picture fills the client area behind the scrolled controls and does not scroll.
   // Without OpenGL there is no picture; the client area stays empty and the rest works on.
-  if (buoyancy::OpenGLAvailable()) {
-    FDeviceContext = new buoyancy::DrawingSurface(FScrollArea->viewport());
+  FDeviceContext = buoyancy::DrawingSurface::Create();
+  if (FDeviceContext != nullptr) {
+    FRenderContext = FDeviceContext->Context();
+    // A native window hides whatever its parent paints over it. So the client area and the
+    // panel are native too: the panel is a window stacked above the picture, and both are
+    // clipped to the area inside the scroll bars. Qt makes the ancestors and the siblings of
+    // a native widget native as well; the holder keeps the scrolled content, the picture's
+    // would-be sibling, an ordinary transparent widget.
+    FScrollArea->viewport()->setAttribute(Qt::WA_NativeWindow);
+    auto* holder = new QWidget(FScrollArea->viewport());
+    FPicture = QWidget::createWindowContainer(FDeviceContext, holder);
+    FPicture->setAttribute(Qt::WA_DontCreateNativeAncestors);
+    FPicture->setFocusPolicy(Qt::NoFocus);
+    auto* fill = new QVBoxLayout(holder);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(FPicture);
     FScrollArea->viewport()->installEventFilter(this);
   }
 
@@ -106,7 +134,11 @@ void TForm1::CreateControls() {
   FScrollArea->setWidget(content);
   // setWidget turns background filling on; the content must let the picture show through.
   content->setAutoFillBackground(false);
-  if (FDeviceContext != nullptr) FDeviceContext->lower();
+  if (FPicture != nullptr) {
+    Panel1->setAttribute(Qt::WA_DontCreateNativeAncestors);
+    Panel1->setAttribute(Qt::WA_NativeWindow);
+    FPicture->parentWidget()->lower();
+  }
 
   setTabOrder(BitBtn1, Edit2);
   setTabOrder(Edit2, Edit1);

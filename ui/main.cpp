@@ -1,7 +1,5 @@
 #include <QApplication>
 
-#include <malloc.h>
-
 #include <cstdio>
 
 #include "display_check.h"
@@ -14,10 +12,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "buoyancy: %s\n", reason.c_str());
     return 1;
   }
-  // Frames and window images are large short-lived buffers. glibc would otherwise raise its
-  // mmap threshold after the first one is freed and serve the rest from the heap, which then
-  // creeps up for as long as the program runs; a fixed threshold returns them to the system.
-  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   QApplication application(argc, argv);
   TForm1 Form1;
   Form1.show();

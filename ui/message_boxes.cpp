@@ -1,7 +1,11 @@
 #include "message_boxes.h"
 
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QWindow>
 
 #include "application_title.h"
 
@@ -9,12 +13,38 @@ namespace buoyancy {
 
 namespace {
 
-void ShowBox(QMessageBox::Icon icon, const std::string& text) {
+// A message box that sits in the middle of the screen, whatever its owner's position.
+class CentredBox : public QMessageBox {
+ public:
+  CentredBox(Icon icon, const QString& text, QWidget* owner)
+      : QMessageBox(icon, ApplicationTitle(), text, QMessageBox::NoButton, owner,
+                    // No minimise button: the box goes down only with its owner.
+                    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {}
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    // QMessageBox settles its size only now, after Qt has placed it by an earlier size.
+    QMessageBox::showEvent(event);
+    const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    // The window manager's frame is not known before the box is mapped; the owner's frame
+    // is the same kind and already measured.
+    const QWidget* owner = parentWidget();
+    const QMargins frame = owner != nullptr && owner->windowHandle() != nullptr
+                               ? owner->windowHandle()->frameMargins()
+                               : QMargins();
+    const QSize outer = size().grownBy(frame);
+    const QRect area = shown->geometry();
+    // Placed by its client area, which the window manager then frames.
+    windowHandle()->setPosition(area.x() + (area.width() - outer.width()) / 2 + frame.left(),
+                                area.y() + (area.height() - outer.height()) / 2 + frame.top());
+  }
+};
+
+void ShowBox(QMessageBox::Icon icon, QWidget* owner, const std::string& text) {
   QString shown = QString::fromStdString(text);
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  // No parent: the box is centred on the screen rather than on the window; exec() makes it
-  // application modal all the same.
-  QMessageBox box(icon, ApplicationTitle(), shown, QMessageBox::NoButton);
+  CentredBox box(icon, shown, owner);
   box.setTextFormat(Qt::PlainText);
   QPushButton* ok = box.addButton(QMessageBox::Ok);
   box.setDefaultButton(ok);
@@ -24,8 +54,12 @@ void ShowBox(QMessageBox::Icon icon, const std::string& text) {
 
 }  // namespace
 
-void ShowMessageBox(const std::string& text) { ShowBox(QMessageBox::NoIcon, text); }
+void ShowMessageBox(QWidget* owner, const std::string& text) {
+  ShowBox(QMessageBox::NoIcon, owner, text);
+}
 
-void ShowErrorBox(const std::string& text) { ShowBox(QMessageBox::Critical, text); }
+void ShowErrorBox(QWidget* owner, const std::string& text) {
+  ShowBox(QMessageBox::Critical, owner, text);
+}
 
 }  // namespace buoyancy

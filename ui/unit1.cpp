@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QOpenGLContext>
@@ -15,19 +16,10 @@
 #include "lighting.h"
 #include "message_boxes.h"
 #include "steps.h"
+#include "timer_switch.h"
 #include "view_setup.h"
 
 namespace {
-
-// Switching on a running timer must leave its period undisturbed; QTimer::start() would
-// restart it.
-void SetTimerEnabled(QTimer* timer, bool enabled) {
-  if (!enabled) {
-    timer->stop();
-  } else if (!timer->isActive()) {
-    timer->start();
-  }
-}
 
 QTimer* MakeTimer(QObject* owner, int intervalMs) {
   auto* timer = new QTimer(owner);
@@ -52,6 +44,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
   connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+  for (QPushButton* button : {BitBtn1, BitBtn2, BitBtn3}) button->installEventFilter(this);
   // Armed now; it cannot tick before the event loop runs.
   Timer1->start();
 
@@ -61,46 +54,48 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 TForm1::~TForm1() { FormDestroy(); }
 
 void TForm1::FormCreate() {
-  // The GL half of the creation needs a context, which Qt makes when the surface is first
-  // shown; CreateSurfaceObjects runs then, before any view set-up or paint can use it.
-  if (FDeviceContext != nullptr) {
-    FDeviceContext->OnCreate = [this] { CreateSurfaceObjects(); };
+  // The context exists already. It is bound to the picture's window once that window is on
+  // screen at its size (the first binding fixes the size of the first frame's buffers), and
+  // the GL half of the set-up runs then, before any view set-up or paint.
+  if (FRenderContext != nullptr) {
+    // Its native window is made now, before the panel's, which is then stacked above it.
+    FPicture->winId();
+    FQuadric = gluNewQuadric();
+    FDeviceContext->OnCreate = [] { glPolygonMode(GL_FRONT, GL_FILL); };
     FDeviceContext->OnResize = [this] { FormResize(); };
     FDeviceContext->OnPaint = [this] { FormPaint(); };
   }
   buoyancy::InitializeSimulation(FState, Timer4->interval());
 }
 
-void TForm1::CreateSurfaceObjects() {
-  FRenderContext = FDeviceContext->context();
-  glPolygonMode(GL_FRONT, GL_FILL);
-  FQuadric = gluNewQuadric();
-}
-
 void TForm1::FormDestroy() {
   Timer1->stop();
   Timer4->stop();
   Timer7->stop();
-  if (FDeviceContext != nullptr && FQuadric != nullptr) {
-    FDeviceContext->WithContext([this] { gluDeleteQuadric(FQuadric); });
-  }
+  if (FQuadric != nullptr) gluDeleteQuadric(FQuadric);
   FQuadric = nullptr;
+  // Give the picture's window back, with its context, while the window that holds it still
+  // stands.
+  if (FRenderContext != nullptr) FRenderContext->doneCurrent();
+  delete FPicture;
+  FPicture = nullptr;
+  FDeviceContext = nullptr;
+  FRenderContext = nullptr;
 }
 
 void TForm1::FormResize() {
-  if (FDeviceContext == nullptr) return;
-  FDeviceContext->WithContext([this] {
-    const QRect outer = frameGeometry();
-    buoyancy::SetupView(FDeviceContext->PixelWidth(), FDeviceContext->PixelHeight(),
-                        buoyancy::AspectRatio(outer.width(), outer.height()));
-  });
-  FDeviceContext->update();
+  if (FQuadric == nullptr || !FDeviceContext->MakeCurrent()) return;
+  const QRect outer = frameGeometry();
+  buoyancy::SetupView(FDeviceContext->PixelWidth(), FDeviceContext->PixelHeight(),
+                      buoyancy::AspectRatio(outer.width(), outer.height()));
+  FDeviceContext->RequestPaint();
 }
 
 void TForm1::FormPaint() {
   if (FQuadric == nullptr) return;
   buoyancy::DrawFrame(FState, FQuadric);
-  // Qt presents the frame once this paint returns; lighting set now only affects the next one.
+  FDeviceContext->SwapBuffers();
+  // Only now: the frame just presented - the very first one included - was drawn unlit.
   buoyancy::SetupLighting();
 }
 
@@ -126,15 +121,26 @@ void TForm1::changeEvent(QEvent* event) {
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   // The picture always covers the client area, which is the scroll area's viewport.
   if (watched == FScrollArea->viewport() && event->type() == QEvent::Resize &&
-      FDeviceContext != nullptr) {
-    FDeviceContext->setGeometry(FScrollArea->viewport()->rect());
+      FPicture != nullptr) {
+    FPicture->parentWidget()->setGeometry(FScrollArea->viewport()->rect());
+  }
+  // Enter presses the focused button, as Space does. No button is a default button, so Enter
+  // in a field still presses nothing.
+  if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    auto* button = qobject_cast<QPushButton*>(watched);
+    if (button != nullptr && key->modifiers() == Qt::NoModifier &&
+        (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+      button->click();
+      return true;
+    }
   }
   return QWidget::eventFilter(watched, event);
 }
 
-void TForm1::SetImmersionEnabled(bool enabled) { SetTimerEnabled(Timer4, enabled); }
+void TForm1::SetImmersionEnabled(bool enabled) { buoyancy::SwitchTimer(*Timer4, enabled); }
 
-void TForm1::SetSettlingEnabled(bool enabled) { SetTimerEnabled(Timer7, enabled); }
+void TForm1::SetSettlingEnabled(bool enabled) { buoyancy::SwitchTimer(*Timer7, enabled); }
 
 QLineEdit* TForm1::FieldEdit(buoyancy::ParameterField field) const {
   switch (field) {
@@ -159,8 +165,10 @@ void TForm1::SetFieldText(buoyancy::ParameterField field, const std::string& tex
   if (edit->text() != newText) edit->setText(newText);
 }
 
-void TForm1::ShowMessage(const std::string& message) { buoyancy::ShowMessageBox(message); }
+void TForm1::ShowMessage(const std::string& message) {
+  buoyancy::ShowMessageBox(this, message);
+}
 
 void TForm1::ShowConversionError(const std::string& message) {
-  buoyancy::ShowErrorBox(message);
+  buoyancy::ShowErrorBox(this, message);
 }

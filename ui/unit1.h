@@ -43,8 +43,10 @@ class TForm1 : public QWidget,
   QTimer* Timer7;  // 10 ms: settling step
 
   const buoyancy::SimulationState& Simulation() const { return FState; }
-  // Null when no OpenGL can be had.
+  // The picture's native window; null when no OpenGL can be had.
   buoyancy::DrawingSurface* Surface() const { return FDeviceContext; }
+  // The widget that holds the picture in the client area; null with the picture.
+  QWidget* Picture() const { return FPicture; }
   QScrollArea* ScrollArea() const { return FScrollArea; }
   const std::string& DecimalSeparator() const { return FDecimalSeparator; }
 
@@ -64,7 +66,6 @@ class TForm1 : public QWidget,
 
  private:
   void CreateControls();
-  void CreateSurfaceObjects();
 
   // StepTimers
   void SetImmersionEnabled(bool enabled) override;
@@ -79,11 +80,14 @@ class TForm1 : public QWidget,
 
   // Scrolls the panel when it reaches past the client area; its viewport is the client area.
   QScrollArea* FScrollArea = nullptr;
-  // The OpenGL surface filling the client area: frames are drawn into it and presented from it.
-  // Null when no OpenGL can be had.
+  // Holds: the picture's native window over the client area, which frames are drawn on and
+  // presented to (the part a device context plays). Null when no OpenGL can be had.
   buoyancy::DrawingSurface* FDeviceContext = nullptr;
-  // The surface's context; null until it exists, and for good when none can be had.
+  // Holds: the program's one OpenGL context, made before any window and current on
+  // FDeviceContext. Null when no OpenGL can be had.
   QOpenGLContext* FRenderContext = nullptr;
+  // The widget placing FDeviceContext in the client area, behind the panel.
+  QWidget* FPicture = nullptr;
   GLUquadric* FQuadric = nullptr;
 
   buoyancy::SimulationState FState;

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,9 @@
 #include "view_setup.h"
 
 namespace {
+
+using buoyancy::Ext;
+using buoyancy::Extended;
 
 // A fresh context, so the first frame drawn is the first the context ever saw, and an
 // offscreen buffer of the given size to draw into.
@@ -45,6 +49,7 @@ class OffscreenFrame {
   }
 
   bool Ready() const { return quadric_ != nullptr; }
+  GLUquadric* Quadric() const { return quadric_; }
 
   // One refresh tick and one paint, as the window does them.
   void Draw(const buoyancy::SimulationState& state, buoyancy::Extended aspect) {
@@ -171,6 +176,57 @@ TEST(BallTest, NoneBeforeTheRadiusIsSet) {
   EXPECT_TRUE(IsBackground(frame.Read().pixelColor(static_cast<int>(map.Column(0.0)),
                                                    static_cast<int>(map.Row(4.0)))));
 }
+
+struct SilhouetteCase {
+  const char* name;
+  bool axisInThePicture;  // looking across the sphere's axis instead of along it
+};
+
+void PrintTo(const SilhouetteCase& c, std::ostream* os) { *os << c.name; }
+
+class SphereSilhouetteTest : public testing::TestWithParam<SilhouetteCase> {};
+
+// Seen square on, the ball is round: with 30 slices and 30 stacks its outline keeps within
+// cos 6 degrees (0.9945) of the true circle, along its axis and across it. A coarser sphere
+// shows its corners (6 slices: a hexagon, 0.866 at mid-edge).
+TEST_P(SphereSilhouetteTest, OutlineIsAlmostACircle) {
+  constexpr int Size = 400;
+  constexpr double Height = 20.0;  // as drawn below
+  constexpr double Radius = 0.9;  // as drawn below
+  OffscreenFrame frame(Size, Size);
+  ASSERT_TRUE(frame.Ready());
+  // A square orthographic view of the ball alone; the vessel lies outside it.
+  glViewport(0, 0, Size, Size);
+  glLoadIdentity();
+  if (GetParam().axisInThePicture) {
+    glOrtho(-1.0, 1.0, -1.0, 1.0, -(Height + 5.0), -(Height - 5.0));
+    glRotatef(90.0f, 1.0f, 0.0f, 0.0f);
+  } else {
+    glOrtho(-1.0, 1.0, Height - 1.0, Height + 1.0, -10.0, 10.0);
+  }
+  buoyancy::DrawFrame(Ball(buoyancy::Extended(20), buoyancy::Ext("0.9")),
+                      frame.Quadric());
+  const QImage image = frame.Read();
+
+  const double centre = Size / 2.0;
+  const double pixels = Radius * Size / 2.0;
+  for (int degrees = 0; degrees < 360; degrees += 3) {
+    const double a = degrees * 3.14159265358979 / 180.0;
+    auto at = [&](double fraction) {
+      return image.pixelColor(static_cast<int>(centre + fraction * pixels * std::cos(a)),
+                              static_cast<int>(centre - fraction * pixels * std::sin(a)));
+    };
+    EXPECT_TRUE(Near(at(0.97), 255, 179, 0)) << degrees << " degrees, just inside";
+    EXPECT_TRUE(IsBackground(at(1.03))) << degrees << " degrees, just outside";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, SphereSilhouetteTest,
+                         testing::Values(SilhouetteCase{"AlongTheAxis", false},
+                                         SilhouetteCase{"AcrossTheAxis", true}),
+                         [](const testing::TestParamInfo<SilhouetteCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
 // The first frame is unlit in the full drawing colour; the lighting set after it leaves
 // every later frame in the flat ambient colour, lines and ball alike.

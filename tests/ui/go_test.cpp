@@ -4,10 +4,13 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
+#include <QWindow>
 
 #include "extended_literal.h"
 #include "box_driver.h"
+#include "drawing_surface.h"
 #include "window_fixture.h"
 
 namespace {
@@ -174,14 +177,11 @@ TEST_F(WindowTest, StepsAndPaintsGoOnWhileABoxIsOpen) {
   ASSERT_TRUE(ClickServingBoxes(form->BitBtn1).empty());
   ASSERT_TRUE(WaitFor([&] { return form->Simulation().BallHeight > Ext("0.5"); }));
 
-  struct PaintCounter : QObject {
+  struct {
     int paints = 0;
-    bool eventFilter(QObject*, QEvent* e) override {
-      if (e->type() == QEvent::Paint) ++paints;
-      return false;
-    }
   } counter;
-  form->Surface()->installEventFilter(&counter);
+  QObject::connect(form->Surface(), &buoyancy::DrawingSurface::FrameSwapped,
+                   [&] { ++counter.paints; });
 
   Extended before{};
   Extended after{};
@@ -203,19 +203,55 @@ TEST_F(WindowTest, StepsAndPaintsGoOnWhileABoxIsOpen) {
   EXPECT_EQ(form->Simulation().BallRadius, Ext("0.5"));
 }
 
-// Switching on the running immersion timer must not restart its period: pressing Go! every
-// 15 ms would otherwise hold off every 20 ms tick.
-TEST_F(WindowTest, GoDuringARunKeepsTheStepsComing) {
+// Go! during a run switches on the immersion timer that is already running: its period goes
+// on undisturbed (pressing Go! more often than every 20 ms would otherwise hold off every step).
+TEST_F(WindowTest, GoDuringARunKeepsTheImmersionPeriod) {
+  form->BitBtn1->click();
+  ASSERT_TRUE(form->Timer4->isActive());
+  // No events are handled meanwhile, so the timer cannot tick: 8 ms of its period are left.
+  QThread::msleep(12);
+  const int left = form->Timer4->remainingTime();
+  ASSERT_LE(left, 8);
+  form->BitBtn1->click();
+  EXPECT_LE(form->Timer4->remainingTime(), left);
+}
+
+// Writing back the text a field already holds leaves the field alone: the caret stays where
+// the user put it and the undo history survives.
+TEST_F(WindowTest, GoLeavesAnUnchangedFieldsCaretAndUndoAlone) {
+  Type(form->Edit1, "1000");
+  form->Edit1->setCursorPosition(1);
+  ASSERT_TRUE(form->Edit1->isUndoAvailable());
   ASSERT_TRUE(ClickServingBoxes(form->BitBtn1).empty());
-  ASSERT_TRUE(WaitFor([&] { return form->Simulation().BallHeight > Ext("0.3"); }));
-  const Extended before = form->Simulation().BallHeight;
-  QTimer presser;
-  QObject::connect(&presser, &QTimer::timeout,
-                   [&] { QTest::mouseClick(form->BitBtn1, Qt::LeftButton); });
-  presser.start(15);
-  QTest::qWait(400);
-  presser.stop();
-  EXPECT_NE(form->Simulation().BallHeight, before);
+  EXPECT_EQ(form->Edit1->text(), "1000");
+  EXPECT_EQ(form->Edit1->cursorPosition(), 1);
+  EXPECT_TRUE(form->Edit1->isUndoAvailable());
+}
+
+// A range message sits in the middle of the screen, belongs to the window and offers no
+// minimise button of its own.
+TEST_F(WindowTest, MessageBoxCentredOnTheScreenAndOwnedByTheWindow) {
+  Type(form->Edit3, "0");
+  QRect box;
+  QRect screen;
+  QWindow* owner = nullptr;
+  Qt::WindowFlags flags;
+  const auto boxes = ClickServingBoxes(form->BitBtn1, {}, [&] {
+    auto* open = QApplication::activeModalWidget();
+    screen = open->screen()->geometry();
+    // The box is placed as it is mapped; its geometry follows once the X server has moved it.
+    WaitFor([&] {
+      return (open->frameGeometry().center() - screen.center()).manhattanLength() <= 2;
+    });
+    box = open->frameGeometry();
+    owner = open->windowHandle()->transientParent();
+    flags = open->windowFlags();
+  });
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_LE((box.center() - screen.center()).manhattanLength(), 2)
+      << "box at " << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
+  EXPECT_EQ(owner, form->windowHandle());
+  EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
 }
 
 class LocaleTest : public testing::Test {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <QThread>
+#include <QTimer>
 
 #include "application_title.h"
 #include "decimal_separator.h"
+#include "timer_switch.h"
 
 namespace {
 
@@ -40,6 +43,30 @@ TEST(DecimalSeparatorTest, TheLocalesOwnCharacterInUtf8) {
     EXPECT_EQ(buoyancy::DecimalSeparator(c.locale), c.separator)
         << c.locale.name().toStdString();
   }
+}
+
+// Switching on a running timer keeps its period; off stops it; on again starts a fresh one.
+// No events are handled during the test, so the timer never ticks.
+TEST(SwitchTimerTest, OnKeepsARunningPeriodOffStopsOnStartsFresh) {
+  QTimer timer;
+  timer.setTimerType(Qt::PreciseTimer);
+  timer.setInterval(20);
+  buoyancy::SwitchTimer(timer, true);
+  ASSERT_TRUE(timer.isActive());
+  QThread::msleep(12);
+  const int left = timer.remainingTime();
+  ASSERT_LE(left, 8);
+  buoyancy::SwitchTimer(timer, true);
+  EXPECT_TRUE(timer.isActive());
+  EXPECT_LE(timer.remainingTime(), left);
+
+  buoyancy::SwitchTimer(timer, false);
+  EXPECT_FALSE(timer.isActive());
+  buoyancy::SwitchTimer(timer, false);
+  EXPECT_FALSE(timer.isActive());
+  buoyancy::SwitchTimer(timer, true);
+  EXPECT_TRUE(timer.isActive());
+  EXPECT_GE(timer.remainingTime(), 15);
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 
 #include "extended_literal.h"
+#include "on_screen.h"
 #include "window_fixture.h"
 
 namespace {
@@ -14,6 +16,7 @@ using buoyancy::Extended;
 
 TEST_F(WindowTest, LaidOutAsDesigned) {
   EXPECT_EQ(form->windowTitle(), "Form1");
+  EXPECT_EQ(form->frameGeometry().topLeft(), QPoint(345, 107));
   EXPECT_EQ(form->geometry().size(), QSize(781, 614));
   EXPECT_EQ(form->Panel1->geometry(), QRect(-24, 528, 809, 89));
 
@@ -44,6 +47,11 @@ TEST_F(WindowTest, LaidOutAsDesigned) {
   }
 }
 
+// The picture's size in device pixels, as the view set-up reads it.
+QSize PictureSize(const TForm1& form) {
+  return QSize(form.Surface()->PixelWidth(), form.Surface()->PixelHeight());
+}
+
 // The panel's overhang brings up both scroll bars; the picture fills exactly the area inside
 // them and does not move when the panel is scrolled.
 TEST_F(WindowTest, OverhangScrollsThePanelNotThePicture) {
@@ -53,7 +61,8 @@ TEST_F(WindowTest, OverhangScrollsThePanelNotThePicture) {
   const QRect client = area->viewport()->rect();
   EXPECT_LT(client.width(), 781);
   EXPECT_LT(client.height(), 614);
-  EXPECT_EQ(form->Surface()->geometry(), client);
+  EXPECT_EQ(form->Picture()->mapTo(area->viewport(), QPoint(0, 0)), QPoint(0, 0));
+  EXPECT_EQ(PictureSize(*form), client.size());
 
   const QPoint panelBefore = form->Panel1->mapTo(form.get(), QPoint(0, 0));
   area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
@@ -61,7 +70,28 @@ TEST_F(WindowTest, OverhangScrollsThePanelNotThePicture) {
   const QPoint panelAfter = form->Panel1->mapTo(form.get(), QPoint(0, 0));
   EXPECT_EQ(panelBefore - panelAfter,
             QPoint(785 - client.width(), 617 - client.height()));
-  EXPECT_EQ(form->Surface()->geometry(), client);
+  EXPECT_EQ(form->Picture()->mapTo(area->viewport(), QPoint(0, 0)), QPoint(0, 0));
+  EXPECT_EQ(PictureSize(*form), client.size());
+}
+
+// The picture is a window of its own behind the panel: on screen the panel, its buttons and
+// the scroll bars stay in front of it, and the picture shows around them.
+TEST_F(WindowTest, PanelAndScrollBarsShowInFrontOfThePicture) {
+  ASSERT_TRUE(WaitForFrames(*form, 3));
+  const QImage screen = form->screen()->grabWindow(0).toImage();
+  auto shown = [&](QWidget* widget, QPoint at) {
+    return screen.pixelColor(widget->mapToGlobal(at));
+  };
+  EXPECT_TRUE(IsBackground(shown(form->Picture(), QPoint(10, 10))));
+  EXPECT_FALSE(IsBackground(shown(form->Panel1, QPoint(30, 5)))) << "the panel";
+  EXPECT_FALSE(IsBackground(shown(form->BitBtn1, QPoint(5, 12)))) << "Go!";
+  QScrollArea* area = form->ScrollArea();
+  EXPECT_FALSE(IsBackground(shown(area->verticalScrollBar(), QPoint(5, 100))));
+  EXPECT_FALSE(IsBackground(shown(area->horizontalScrollBar(), QPoint(100, 5))));
+  // The screen's pixels are those of the panel as Qt draws it.
+  const QImage panel = form->Panel1->grab().toImage();
+  const QPoint inPanel(300, 60);
+  EXPECT_EQ(shown(form->Panel1, inPanel), panel.pixelColor(inPanel));
 }
 
 TEST_F(WindowTest, TabCyclesGoRadiusDensityMassRestartExit) {
@@ -77,6 +107,17 @@ TEST_F(WindowTest, TabCyclesGoRadiusDensityMassRestartExit) {
   }
 }
 
+TEST_F(WindowTest, EnterPressesTheFocusedButton) {
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  form->BitBtn1->setFocus();
+  QTest::keyClick(form->BitBtn1, Qt::Key_Return);
+  EXPECT_TRUE(form->Timer4->isActive()) << "Go!";
+  form->BitBtn2->setFocus();
+  QTest::keyClick(form->BitBtn2, Qt::Key_Enter);
+  EXPECT_FALSE(form->Timer4->isActive()) << "Restart";
+}
+
 TEST_F(WindowTest, EnterInAFieldPressesNoButton) {
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -88,6 +129,33 @@ TEST_F(WindowTest, EnterInAFieldPressesNoButton) {
   QTest::qWait(50);
   EXPECT_FALSE(form->Timer4->isActive());
   EXPECT_EQ(form->Simulation().BallRadius, Extended(0));
+}
+
+}  // namespace
+
+namespace {
+
+// The three timers as the window is created: 5 ms refresh running, the 20 ms immersion and
+// 10 ms settling timers off; all periodic.
+TEST_F(WindowTest, TimersHaveTheirIntervals) {
+  const struct {
+    const char* name;
+    QTimer* timer;
+    int interval;
+    bool running;
+  } timers[] = {{"Timer1", form->Timer1, 5, true},
+                {"Timer4", form->Timer4, 20, false},
+                {"Timer7", form->Timer7, 10, false}};
+  for (const auto& t : timers) {
+    EXPECT_EQ(t.timer->interval(), t.interval) << t.name;
+    EXPECT_EQ(t.timer->isActive(), t.running) << t.name;
+    EXPECT_FALSE(t.timer->isSingleShot()) << t.name;
+  }
+}
+
+// A taskbar shows the window's icon name: the application's title, here this executable's.
+TEST_F(WindowTest, IconNameIsTheApplicationTitle) {
+  EXPECT_EQ(TextProperty(form->winId(), "_NET_WM_ICON_NAME"), "ui_tests");
 }
 
 }  // namespace

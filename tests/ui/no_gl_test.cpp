@@ -1,15 +1,24 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "extended_literal.h"
 #include "box_driver.h"
 #include "window_fixture.h"
 
 namespace {
 
-// Run with no OpenGL to be had: the window and the run work on, nothing is drawn.
-TEST_F(WindowTest, WithoutOpenGLGoStillRunsTheSteps) {
+using buoyancy::Ext;
+using buoyancy::Extended;
+
+// Run where no OpenGL context can be had: no picture is put in the window at all.
+TEST_F(WindowTest, WithoutOpenGLThereIsNoPicture) {
+  EXPECT_EQ(form->Surface(), nullptr) << "OpenGL was available after all";
+  EXPECT_EQ(form->Picture(), nullptr);
+}
+
+// Run without OpenGL, or on a platform that shows nothing: the window and the run work on.
+TEST_F(WindowTest, WithoutAPictureGoStillRunsTheSteps) {
   QTest::qWait(100);
-  ASSERT_EQ(form->Surface(), nullptr) << "OpenGL was available after all";
   ASSERT_TRUE(ClickServingBoxes(form->BitBtn1).empty());
   EXPECT_EQ(form->Edit2->text(), "0.15");
   ASSERT_TRUE(WaitFor([&] { return form->Timer7->isActive(); }));
