@@ -25,11 +25,14 @@ class HardExtended {
   template <class Integer, std::enable_if_t<std::is_integral_v<Integer>, int> = 0>
   constexpr explicit HardExtended(Integer value) : value_(static_cast<long double>(value)) {}
 
-  // The value with this encoding. constexpr for normal numbers and zero, which is what
+  // The value with this encoding, bit for bit. constexpr for normal numbers, which is what
   // constants need.
   static constexpr HardExtended FromBits(std::uint16_t signExponent, std::uint64_t mantissa) {
     const int biased = signExponent & 0x7FFF;
-    if (biased == 0 || biased == 0x7FFF) return FromBitsAtRuntime(signExponent, mantissa);
+    // Only normal encodings are built by arithmetic; anything else (zero, subnormals,
+    // unnormals, infinities, NaNs) keeps its bits exactly.
+    const bool normal = biased != 0 && biased != 0x7FFF && (mantissa >> 63) != 0;
+    if (!normal) return FromBitsAtRuntime(signExponent, mantissa);
     long double v = static_cast<long double>(mantissa);
     for (int e = biased - 16383 - 63; e > 0; --e) v *= 2;
     for (int e = biased - 16383 - 63; e < 0; ++e) v /= 2;

@@ -17,9 +17,7 @@ class SoftExtended {
   constexpr SoftExtended() = default;
   // Any integer up to 64 bits, exactly.
   template <class Integer, std::enable_if_t<std::is_integral_v<Integer>, int> = 0>
-  explicit SoftExtended(Integer value)
-      : SoftExtended(value < 0 ? FromInteger(true, Magnitude(value))
-                               : FromInteger(false, static_cast<std::uint64_t>(value))) {}
+  constexpr explicit SoftExtended(Integer value) : SoftExtended(FromIntegral(value)) {}
 
   // The value with this encoding.
   static constexpr SoftExtended FromBits(std::uint16_t signExponent, std::uint64_t mantissa) {
@@ -64,11 +62,21 @@ class SoftExtended {
 
  private:
   template <class Integer>
-  static std::uint64_t Magnitude(Integer value) {
-    // Two's complement negation in unsigned arithmetic: exact for the most negative value too.
-    return 0 - static_cast<std::uint64_t>(static_cast<std::make_signed_t<Integer>>(value));
+  static constexpr SoftExtended FromIntegral(Integer value) {
+    if constexpr (std::is_signed_v<Integer>) {
+      // Two's complement negation in unsigned arithmetic: exact for the most negative value too.
+      if (value < 0) return FromInteger(true, 0 - static_cast<std::uint64_t>(value));
+    }
+    return FromInteger(false, static_cast<std::uint64_t>(value));
   }
-  static SoftExtended FromInteger(bool negative, std::uint64_t magnitude);
+  // 64 bits always fit the mantissa: shift the leading one to bit 63 and set the exponent.
+  static constexpr SoftExtended FromInteger(bool negative, std::uint64_t magnitude) {
+    if (magnitude == 0) return SoftExtended();
+    const int leadingZeros = __builtin_clzll(magnitude);
+    const int biasedExponent = 16383 + 63 - leadingZeros;
+    return FromBits(static_cast<std::uint16_t>((negative ? 0x8000 : 0) | biasedExponent),
+                    magnitude << leadingZeros);
+  }
 
   std::uint64_t mantissa_ = 0;
   std::uint16_t signExponent_ = 0;
