@@ -1,6 +1,8 @@
 // Cost of the work done on every timer tick and on every Go!.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "fpu_environment.h"
 #include "number_text.h"
 #include "simulation_state.h"
@@ -42,16 +44,30 @@ void BM_SettlingStep(benchmark::State& bench) {
 }
 BENCHMARK(BM_SettlingStep);
 
-void BM_TextToFloat(benchmark::State& bench) {
-  for (auto _ : bench) benchmark::DoNotOptimize(TextToFloat("0,15", ","));
+// 4,000 digits, the most the reading gathers before it only counts them.
+std::string LongInteger() {
+  std::string text;
+  for (int i = 0; i < 4000; ++i) text += static_cast<char>('1' + i % 9);
+  return text;
 }
-BENCHMARK(BM_TextToFloat);
 
-void BM_FloatToText(benchmark::State& bench) {
-  const Extended value = TextToFloat("0.15", ".");
+void BM_TextToFloat(benchmark::State& bench, const std::string& text) {
+  for (auto _ : bench) benchmark::DoNotOptimize(TextToFloat(text, ","));
+}
+BENCHMARK_CAPTURE(BM_TextToFloat, typical, std::string("0,15"));
+BENCHMARK_CAPTURE(BM_TextToFloat, tiny, std::string("1E-4931"));
+BENCHMARK_CAPTURE(BM_TextToFloat, huge, std::string("1E4931"));
+BENCHMARK_CAPTURE(BM_TextToFloat, digits4000, LongInteger());
+BENCHMARK_CAPTURE(BM_TextToFloat, fraction4000, "0," + LongInteger());
+
+void BM_FloatToText(benchmark::State& bench, const std::string& text) {
+  const Extended value = TextToFloat(text, ",");
   for (auto _ : bench) benchmark::DoNotOptimize(FloatToText(value, ","));
 }
-BENCHMARK(BM_FloatToText);
+BENCHMARK_CAPTURE(BM_FloatToText, typical, std::string("0,15"));
+BENCHMARK_CAPTURE(BM_FloatToText, tiny, std::string("1E-4931"));
+BENCHMARK_CAPTURE(BM_FloatToText, huge, std::string("1E4931"));
+BENCHMARK_CAPTURE(BM_FloatToText, digits4000, LongInteger());
 
 }  // namespace
 

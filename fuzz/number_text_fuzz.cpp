@@ -1,11 +1,11 @@
-// libFuzzer target for the number text conversions. The first byte picks the separator and the
-// mode; the rest is a text to read, or the ten bytes of an extended value to write and read back.
-#include <cfloat>
-#include <cmath>
+// libFuzzer target for the number text conversions. The first byte picks the separator (bit 0:
+// comma, else point; bit 2: the two-byte U+066B instead) and the mode (bit 1: write); the rest is a text to read, or the ten bytes of an
+// extended value to write and read back.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,8 +14,11 @@
 
 namespace {
 
+using buoyancy::Extended;
 using buoyancy::FloatToText;
 using buoyancy::ParseFloat;
+
+constexpr std::string_view kSeparators[] = {".", ",", "\xD9\xAB"};
 
 [[noreturn]] void Fail(const char* what, std::string_view text) {
   std::fprintf(stderr, "%s: '%.*s'\n", what, static_cast<int>(text.size()), text.data());
@@ -29,18 +32,20 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // in magnitude, spaces.
 enum class Shape { Refused, Number };
 
-Shape ShapeOf(std::string_view t, char separator) {
+Shape ShapeOf(std::string_view t, std::string_view separator) {
   std::size_t i = 0;
   while (i < t.size() && t[i] == ' ') ++i;
   if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
   bool any = false;
   bool separatorSeen = false;
-  for (; i < t.size(); ++i) {
+  while (i < t.size()) {
     if (IsDigit(t[i])) {
       any = true;
-    } else if (t[i] == separator && !separatorSeen) {
+      ++i;
+    } else if (!separatorSeen && t.compare(i, separator.size(), separator) == 0) {
       separatorSeen = true;
       any = true;
+      i += separator.size();
     } else {
       break;
     }
@@ -60,45 +65,67 @@ Shape ShapeOf(std::string_view t, char separator) {
   return i == t.size() ? Shape::Number : Shape::Refused;
 }
 
-// The magnitude of a well-shaped text, read by the C library.
-long double LibraryValue(std::string_view t, char separator) {
+// |a - b| / |b|.
+double RelativeDifference(Extended a, Extended b) { return ((a - b) / b).Abs().ToDouble(); }
+
+#if defined(__x86_64__)
+// The value of a well-shaped text, read by the C library (x87 hardware only).
+long double LibraryValue(std::string_view t, std::string_view separator) {
   std::string copy(t);
-  for (char& c : copy) {
-    if (c == separator) c = '.';
-  }
+  const std::size_t at = copy.find(separator);
+  if (at != std::string::npos) copy.replace(at, separator.size(), ".");
   return std::strtold(copy.c_str(), nullptr);
 }
 
-void CheckReading(std::string_view text, char separator) {
-  const auto value = ParseFloat(text, separator);
-  if (value && !std::isfinite(*value)) Fail("non-finite result", text);
+Extended ToExtended(long double value) {
+  std::uint64_t mantissa;
+  std::uint16_t signExponent;
+  std::memcpy(&mantissa, &value, sizeof mantissa);
+  std::memcpy(&signExponent, reinterpret_cast<const char*>(&value) + 8, sizeof signExponent);
+  return Extended::FromBits(signExponent, mantissa);
+}
+#endif
+
+void CheckReading(std::string_view text, std::string_view separator) {
+  const std::optional<Extended> value = ParseFloat(text, separator);
+  if (value && !value->IsFinite()) Fail("non-finite result", text);
   const Shape shape = ShapeOf(text, separator);
   if (shape == Shape::Refused && value) Fail("accepted a text of the wrong shape", text);
+#if defined(__x86_64__)
+  const long double library = LibraryValue(text, separator);
   if (shape == Shape::Number && !value) {
     // The one other reason to refuse is overflow.
-    if (std::fabs(LibraryValue(text, separator)) < 1e4931L) Fail("refused a number", text);
+    if (library > -1e4931L && library < 1e4931L) Fail("refused a number", text);
   }
-  if (value && std::isfinite(LibraryValue(text, separator))) {
-    const long double expected = LibraryValue(text, separator);
-    const long double difference = std::fabs(*value - expected);
-    if (difference > std::fabs(expected) * 1e-15L + 1e-4940L) Fail("read far off", text);
+  if (value && library - library == 0) {
+    const Extended expected = ToExtended(library);
+    // 1e-15 relative, and about 1e-4940 absolute for the subnormals, where the reading in
+    // stages loses bits.
+    const Extended relative = Extended(1) / Extended(1000000000000000);
+    const Extended absolute = Extended::FromBits(0x0000, 0x0000000800000000);
+    if ((*value - expected).Abs() > expected.Abs() * relative + absolute) {
+      Fail("read far off", text);
+    }
   }
+#endif
 }
 
-void CheckRoundTrip(long double x, char separator) {
-  if (!std::isfinite(x)) return;
+void CheckRoundTrip(Extended x, std::string_view separator) {
+  if (!x.IsFinite()) return;
   const std::string text = FloatToText(x, separator);
-  const auto back = ParseFloat(text, separator);
+  const std::optional<Extended> back = ParseFloat(text, separator);
   if (!back) Fail("written text is refused", text);
-  if (std::fabs(x) < LDBL_MIN) {
+  if (x.Abs() < Extended::FromBits(0x0001, 0x8000000000000000)) {
     if (text != "0") Fail("subnormal not written as 0", text);
     return;
   }
   // Within half a unit of the fifteenth digit (|x| * 5e-15 is at least that), plus the
   // reading's own rounding of up to half an extended ulp...
-  if (std::fabs(*back - x) > std::fabs(x) * (5e-15L + 0x1p-63L)) Fail("rounded too far", text);
-  // ...and already rounded: writing it again gives the same text.
-  if (std::fabs(*back) >= 1e-4931L && FloatToText(*back, separator) != text)
+  if (RelativeDifference(*back, x) > 5e-15 + 0x1p-63) Fail("rounded too far", text);
+  // ...and already rounded: writing it again gives the same text (above 1e-4931, where the
+  // reading still has all its bits).
+  if (back->Abs() >= Extended::FromBits(0x0004, 0x8000000000000000) &&
+      FloatToText(*back, separator) != text)
     Fail("round trip changed the text", text);
 }
 
@@ -111,17 +138,19 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  const char separator = (data[0] & 1) != 0 ? ',' : '.';
+  const std::string_view separator =
+      (data[0] & 4) != 0 ? kSeparators[2] : kSeparators[data[0] & 1];
   const bool writeMode = (data[0] & 2) != 0;
   const std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
   if (writeMode) {
     if (rest.size() < 10) return 0;
-    long double x = 0;
-    std::memcpy(&x, rest.data(), 10);
+    std::uint64_t mantissa;
+    std::uint16_t signExponent;
+    std::memcpy(&mantissa, rest.data(), sizeof mantissa);
+    std::memcpy(&signExponent, rest.data() + 8, sizeof signExponent);
     // Arbitrary bytes include encodings arithmetic never makes (pseudo-denormals, unnormals);
     // one addition turns them into the values the program could hold.
-    volatile long double zero = 0.0L;
-    CheckRoundTrip(x + zero, separator);
+    CheckRoundTrip(Extended::FromBits(signExponent, mantissa) + Extended(0), separator);
   } else {
     CheckReading(rest, separator);
   }

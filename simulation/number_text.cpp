@@ -2,54 +2,333 @@
 
 #include <algorithm>
 #include <array>
-#include <cfenv>
-#include <cfloat>
-#include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <limits>
 #include <utility>
+#include <vector>
 
 namespace buoyancy {
 
 namespace {
 
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "the text conversions assume the x87 80-bit format");
-
 __extension__ typedef unsigned __int128 u128;  // GCC extension; -Wpedantic otherwise objects
 
-// 10^0..10^27 all fit the 64-bit mantissa (5^27 < 2^64), so these literals are exact.
-constexpr long double kExactPowers[] = {
-    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
-    1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
-    1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
-constexpr int kLargestExactPower = 27;
+constexpr int kMantissaBits = 64;
+constexpr int kExponentBias = 16383;
+constexpr std::uint64_t kIntegerBit = 1ULL << 63;
 
-// Past this the accumulator only keeps the magnitude; 10^4000 times any digit stays finite.
-constexpr long double kStopAccumulating = 1e4000L;
-// 10^4933 is beyond LDBL_MAX; larger divisors are applied in steps of this size.
-constexpr int kLargestFinitePower = 4932;
-constexpr int kDivisionStage = 4900;
-constexpr int kExponentLimit = 5000;
+int BitLength64(std::uint64_t x) { return x == 0 ? 0 : 64 - __builtin_clzll(x); }
 
-// The long double nearest 10^n, n >= 0; infinite above kLargestFinitePower.
-long double PowerOfTen(long long n) {
-  if (n <= kLargestExactPower) return kExactPowers[n];
-  if (n > kLargestFinitePower) return std::numeric_limits<long double>::infinity();
-  // No decimal point in the text, so the locale does not matter; glibc rounds correctly.
-  char text[16];
-  std::snprintf(text, sizeof text, "1e%lld", n);
-  return std::strtold(text, nullptr);
+int BitLength128(u128 x) {
+  const auto high = static_cast<std::uint64_t>(x >> 64);
+  return high != 0 ? 64 + BitLength64(high) : BitLength64(static_cast<std::uint64_t>(x));
 }
 
+// ---------------------------------------------------------------------------------------------
+// Exact unsigned integers of up to 16,896 bits: enough for 2^16383 * 2^64 and 5^4950 * 2^64.
+
+class BigInt {
+ public:
+  static constexpr int kWords = 264;
+
+  BigInt() = default;
+  // Only the words in use are copied: most numbers use far fewer than kWords.
+  BigInt(const BigInt& other) : size_(other.size_) {
+    std::copy(other.words_, other.words_ + size_, words_);
+  }
+  BigInt& operator=(const BigInt& other) {
+    size_ = other.size_;
+    std::copy(other.words_, other.words_ + size_, words_);
+    return *this;
+  }
+  explicit BigInt(std::uint64_t value) {
+    words_[0] = value;
+    size_ = value != 0 ? 1 : 0;
+  }
+  // value * 2^shift.
+  static BigInt Shifted(std::uint64_t value, int shift) {
+    BigInt result;
+    const int word = shift / 64;
+    const int bit = shift % 64;
+    std::fill(result.words_, result.words_ + word + 2, 0);
+    result.words_[word] = value << bit;
+    result.words_[word + 1] = bit != 0 ? value >> (64 - bit) : 0;
+    result.size_ = word + 2;
+    result.Trim();
+    return result;
+  }
+
+  void MultiplyBy(std::uint64_t factor) {
+    std::uint64_t carry = 0;
+    for (int i = 0; i < size_; ++i) {
+      const u128 product = static_cast<u128>(words_[i]) * factor + carry;
+      words_[i] = static_cast<std::uint64_t>(product);
+      carry = static_cast<std::uint64_t>(product >> 64);
+    }
+    if (carry != 0) words_[size_++] = carry;
+    Trim();
+  }
+
+  void Add(const BigInt& other) {
+    std::uint64_t carry = 0;
+    const int size = std::max(size_, other.size_);
+    for (int i = 0; i < size; ++i) {
+      const u128 sum = static_cast<u128>(Word(i)) + other.Word(i) + carry;
+      words_[i] = static_cast<std::uint64_t>(sum);
+      carry = static_cast<std::uint64_t>(sum >> 64);
+    }
+    size_ = size;
+    if (carry != 0) words_[size_++] = carry;
+  }
+
+  // Requires other <= *this.
+  void Subtract(const BigInt& other) {
+    std::uint64_t borrow = 0;
+    for (int i = 0; i < size_; ++i) {
+      const std::uint64_t b = other.Word(i);
+      const std::uint64_t w = words_[i];
+      words_[i] = w - b - borrow;
+      borrow = (w < b || (w == b && borrow != 0)) ? 1 : 0;
+    }
+    Trim();
+  }
+
+  friend int Compare(const BigInt& a, const BigInt& b) {
+    if (a.size_ != b.size_) return a.size_ < b.size_ ? -1 : 1;
+    for (int i = a.size_ - 1; i >= 0; --i) {
+      if (a.words_[i] != b.words_[i]) return a.words_[i] < b.words_[i] ? -1 : 1;
+    }
+    return 0;
+  }
+
+  int BitLength() const { return size_ == 0 ? 0 : (size_ - 1) * 64 + BitLength64(words_[size_ - 1]); }
+
+  // floor(*this / 2^shift) mod 2^128.
+  u128 Bits128(int shift) const {
+    const int word = shift / 64;
+    const int bit = shift % 64;
+    u128 result = 0;
+    for (int i = 2; i >= 0; --i) {
+      const u128 w = Word(word + i);
+      if (bit == 0) {
+        if (i < 2) result |= w << (64 * i);
+      } else {
+        const int at = 64 * i - bit;  // where bit 0 of this word lands
+        if (at >= 128) continue;
+        result |= at >= 0 ? w << at : w >> -at;
+      }
+    }
+    return result;
+  }
+
+  // Whether any of the bits below 2^shift is set.
+  bool AnyBitBelow(int shift) const {
+    const int word = shift / 64;
+    for (int i = 0; i < std::min(word, size_); ++i) {
+      if (words_[i] != 0) return true;
+    }
+    const int bit = shift % 64;
+    return bit != 0 && (Word(word) & ((1ULL << bit) - 1)) != 0;
+  }
+
+ private:
+  std::uint64_t Word(int i) const { return i < size_ ? words_[i] : 0; }
+  void Trim() {
+    while (size_ > 0 && words_[size_ - 1] == 0) --size_;
+  }
+
+  std::uint64_t words_[kWords];  // words_[size_] and above are undefined
+  int size_ = 0;
+};
+
+// 5^0..5^27 fit 64 bits.
+constexpr int kLargestSmallPowerOfFive = 27;
+constexpr std::array<std::uint64_t, kLargestSmallPowerOfFive + 1> MakeSmallPowersOfFive() {
+  std::array<std::uint64_t, kLargestSmallPowerOfFive + 1> powers{};
+  powers[0] = 1;
+  for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 5;
+  return powers;
+}
+constexpr auto kSmallPowersOfFive = MakeSmallPowersOfFive();
+
+// The largest power of five any conversion needs: 5^4947 scales the smallest normal value up to
+// sixteen digits.
+constexpr int kLargestPowerOfFive = 4960;
+// Exact powers of five kept at every 64th exponent, made once on first use (about 160 KB), so
+// that any other is at most three short multiplications away.
+constexpr int kCheckpointStride = 64;
+
+const std::vector<BigInt>& PowerOfFiveCheckpoints() {
+  static const std::vector<BigInt> checkpoints = [] {
+    std::vector<BigInt> result;
+    BigInt power(1);
+    for (int n = 0; n <= kLargestPowerOfFive; n += kCheckpointStride) {
+      result.push_back(power);
+      for (int step = kCheckpointStride; step > 0; step -= kLargestSmallPowerOfFive) {
+        power.MultiplyBy(kSmallPowersOfFive[static_cast<std::size_t>(
+            std::min(step, kLargestSmallPowerOfFive))]);
+      }
+    }
+    return result;
+  }();
+  return checkpoints;
+}
+
+// 5^n exactly, 0 <= n <= kLargestPowerOfFive.
+BigInt PowerOfFive(int n) {
+  if (n <= kLargestSmallPowerOfFive) return BigInt(kSmallPowersOfFive[static_cast<std::size_t>(n)]);
+  BigInt power = PowerOfFiveCheckpoints()[static_cast<std::size_t>(n / kCheckpointStride)];
+  for (int rest = n % kCheckpointStride; rest > 0; rest -= kLargestSmallPowerOfFive) {
+    power.MultiplyBy(
+        kSmallPowersOfFive[static_cast<std::size_t>(std::min(rest, kLargestSmallPowerOfFive))]);
+  }
+  return power;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Text to number.
+
+constexpr int kLargestFinitePower = 4932;  // 10^4933 is beyond the largest finite value
+constexpr int kDivisionStage = 4900;       // larger divisors are applied in steps of this size
+constexpr int kExponentLimit = 5000;
+constexpr int kStopAccumulatingPower = 4000;  // 10^4000 times any digit stays finite
+
+Extended Infinity() { return Extended::FromBits(0x7FFF, kIntegerBit); }
+
+// m * 2^e for 0 <= e <= 16320, exactly: a product of the powers 2^(2^i) of e's set bits.
+// Built by arithmetic rather than from the encoding, which the hardware type only does fast
+// for constants.
+Extended ScaledByPowerOfTwo(std::uint64_t m, int e) {
+  static const std::array<Extended, 14> powers = [] {
+    std::array<Extended, 14> result;
+    result[0] = Extended(2);
+    for (std::size_t i = 1; i < result.size(); ++i) result[i] = result[i - 1] * result[i - 1];
+    return result;
+  }();
+  Extended value(m);
+  for (std::size_t i = 0; e != 0; ++i, e >>= 1) {
+    if ((e & 1) != 0) value *= powers[i];
+  }
+  return value;
+}
+
+// The encoding of the extended value nearest 10^n (ties to even), 0 <= n <= 4932.
+ExtendedBits PowerOfTenBits(int n) {
+  // 10^n = 5^n * 2^n: round 5^n to 64 bits and put 2^n in the exponent.
+  std::uint64_t mantissa;
+  int exponent;  // of the mantissa's top bit
+  if (n <= kLargestSmallPowerOfFive) {
+    const std::uint64_t five = kSmallPowersOfFive[static_cast<std::size_t>(n)];
+    exponent = BitLength64(five) - 1;
+    mantissa = five << (63 - exponent);
+  } else {
+    const BigInt five = PowerOfFive(n);
+    const int length = five.BitLength();
+    const int dropped = length - kMantissaBits;
+    mantissa = static_cast<std::uint64_t>(five.Bits128(dropped));
+    exponent = length - 1;
+    const bool roundBit = (five.Bits128(dropped - 1) & 1) != 0;
+    const bool sticky = five.AnyBitBelow(dropped - 1);
+    if (roundBit && (sticky || (mantissa & 1) != 0) && ++mantissa == 0) {
+      mantissa = kIntegerBit;
+      ++exponent;
+    }
+  }
+  return ExtendedBits{static_cast<std::uint16_t>(kExponentBias + exponent + n), mantissa};
+}
+
+// The extended value nearest 10^n; infinite above 4932.
+Extended PowerOfTen(long long n) {
+  if (n > kLargestFinitePower) return Infinity();
+  // Up to 10^27 the power is exact: 5^n * 2^n with both factors integers below 2^64.
+  if (n <= kLargestSmallPowerOfFive) {
+    return Extended(kSmallPowersOfFive[static_cast<std::size_t>(n)]) * Extended(1ULL << n);
+  }
+  const ExtendedBits bits = PowerOfTenBits(static_cast<int>(n));
+  return ScaledByPowerOfTwo(bits.Mantissa, bits.SignExponent - kExponentBias - 63);
+}
+
+// The digits read so far as an integer, kept exactly as repeated extended arithmetic
+// acc = acc * 10 + digit keeps it: each product and each sum rounded to 64 bits, to nearest even.
+// Done in integers because thousands of digits must cost microseconds whichever Extended is used.
+class DigitAccumulator {
+ public:
+  // acc * 10 + digit, each operation rounded.
+  void Append(int digit) {
+    if (exponent_ >= kDigitsIgnoredFrom) {
+      // The usual case past 20 digits: the digit is below half a unit of the last place of
+      // acc * 10, so the sum rounds back to it, and only the product is rounded.
+      const u128 product = static_cast<u128>(mantissa_) * 10;
+      const int dropped = (product >> 67) != 0 ? 4 : 3;
+      const std::uint64_t half = 1ULL << (dropped - 1);
+      const std::uint64_t rest = static_cast<std::uint64_t>(product) & ((half << 1) - 1);
+      std::uint64_t kept = static_cast<std::uint64_t>(product >> dropped);
+      exponent_ += dropped;
+      if ((rest > half || (rest == half && (kept & 1) != 0)) && ++kept == 0) {
+        kept = kIntegerBit;
+        ++exponent_;
+      }
+      mantissa_ = kept;
+      return;
+    }
+    Round(static_cast<u128>(mantissa_) * 10, exponent_);
+    if (digit == 0) return;
+    if (exponent_ < kDigitsIgnoredFrom) {
+      Round((static_cast<u128>(mantissa_) << exponent_) + static_cast<unsigned>(digit), 0);
+    }
+  }
+
+  bool IsZero() const { return mantissa_ == 0; }
+
+  Extended Value() const { return ScaledByPowerOfTwo(mantissa_, exponent_); }
+
+  // The encoding of acc as an extended value (acc is never subnormal or infinite here).
+  ExtendedBits Bits() const {
+    if (mantissa_ == 0) return ExtendedBits{};
+    const int top = BitLength64(mantissa_) - 1;
+    return ExtendedBits{static_cast<std::uint16_t>(kExponentBias + exponent_ + top),
+                        mantissa_ << (63 - top)};
+  }
+
+  // acc < 10^4000 (the extended value nearest it).
+  bool BelowStop() const {
+    // 10^4000 lies above 2^13287: a smaller top bit answers at once.
+    if (exponent_ + 63 < 13287) return true;
+    static const ExtendedBits stop = PowerOfTenBits(kStopAccumulatingPower);
+    const ExtendedBits bits = Bits();
+    return bits.SignExponent != stop.SignExponent ? bits.SignExponent < stop.SignExponent
+                                                  : bits.Mantissa < stop.Mantissa;
+  }
+
+ private:
+  // mantissa_ * 2^exponent_ <- value * 2^exponent rounded to 64 significant bits.
+  void Round(u128 value, int exponent) {
+    const int dropped = BitLength128(value) - kMantissaBits;
+    if (dropped <= 0) {
+      mantissa_ = static_cast<std::uint64_t>(value);
+      exponent_ = exponent;
+      return;
+    }
+    const u128 half = static_cast<u128>(1) << (dropped - 1);
+    const u128 rest = value & ((half << 1) - 1);
+    std::uint64_t kept = static_cast<std::uint64_t>(value >> dropped);
+    exponent += dropped;
+    if ((rest > half || (rest == half && (kept & 1) != 0)) && ++kept == 0) {
+      kept = kIntegerBit;
+      ++exponent;
+    }
+    mantissa_ = kept;
+    exponent_ = exponent;
+  }
+
+  // A digit (at most 9) is below half of a unit 2^5 or more.
+  static constexpr int kDigitsIgnoredFrom = 5;
+
+  // acc = mantissa_ * 2^exponent_; once exponent_ > 0 the mantissa's top bit is set.
+  std::uint64_t mantissa_ = 0;
+  int exponent_ = 0;
+};
+
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-}  // namespace
-
-namespace {
 
 std::string ConversionMessage(std::string_view text) {
   return "'" + std::string(text) + "' is not a valid floating point value.";
@@ -60,7 +339,7 @@ std::string ConversionMessage(std::string_view text) {
 ConversionError::ConversionError(std::string_view text)
     : std::runtime_error(ConversionMessage(text)), message_(ConversionMessage(text)) {}
 
-std::optional<long double> ParseNative(std::string_view text, std::string_view separator) {
+std::optional<Extended> ParseFloat(std::string_view text, std::string_view separator) {
   const char* p = text.data();
   const char* const end = p + text.size();
   while (p != end && *p == ' ') ++p;
@@ -71,23 +350,25 @@ std::optional<long double> ParseNative(std::string_view text, std::string_view s
     ++p;
   }
 
-  long double acc = 0.0L;
+  DigitAccumulator acc;
   long long decimal_exponent = 0;  // the power of ten acc is scaled by
   bool mantissa_seen = false;
   bool in_fraction = false;
+  bool accumulating = true;
   for (; p != end; ++p) {
     const char c = *p;
     if (IsDigit(c)) {
       mantissa_seen = true;
-      if (acc < kStopAccumulating) {
-        acc = acc * 10.0L + static_cast<long double>(c - '0');
+      if (accumulating) {
+        acc.Append(c - '0');
         if (in_fraction) --decimal_exponent;
+        accumulating = acc.BelowStop();
       } else if (!in_fraction) {
         ++decimal_exponent;
       }
     } else if (!in_fraction && !separator.empty() &&
-               std::string_view(p, static_cast<std::size_t>(end - p)).substr(0, separator.size()) ==
-                   separator) {
+               static_cast<std::size_t>(end - p) >= separator.size() &&
+               std::string_view(p, separator.size()) == separator) {
       mantissa_seen = true;
       in_fraction = true;
       p += separator.size() - 1;
@@ -116,30 +397,25 @@ std::optional<long double> ParseNative(std::string_view text, std::string_view s
   if (p != end) return std::nullopt;
 
   // Zero whatever the exponent: 0 * 10^5000 must not become 0 * inf.
-  if (acc == 0.0L) return negative ? -0.0L : 0.0L;
+  const Extended zero(0);
+  if (acc.IsZero()) return negative ? -zero : zero;
 
-  long double result = acc;
+  Extended result = acc.Value();
   if (decimal_exponent >= 0) {
     result *= PowerOfTen(decimal_exponent);
   } else {
     long long divisor_exponent = -decimal_exponent;
     if (divisor_exponent > kDivisionStage) {
-      const long double stage = PowerOfTen(kDivisionStage);
-      while (divisor_exponent > kDivisionStage && result != 0.0L) {
+      const Extended stage = PowerOfTen(kDivisionStage);
+      while (divisor_exponent > kDivisionStage && result != zero) {
         result /= stage;
         divisor_exponent -= kDivisionStage;
       }
     }
     result /= PowerOfTen(divisor_exponent);
   }
-  if (!std::isfinite(result)) return std::nullopt;
+  if (!result.IsFinite()) return std::nullopt;
   return negative ? -result : result;
-}
-
-std::optional<Extended> ParseFloat(std::string_view text, std::string_view separator) {
-  const std::optional<long double> value = ParseNative(text, separator);
-  if (!value) return std::nullopt;
-  return Extended::FromNative(*value);
 }
 
 Extended TextToFloat(std::string_view text, std::string_view separator) {
@@ -147,6 +423,9 @@ Extended TextToFloat(std::string_view text, std::string_view separator) {
   if (!value) throw ConversionError(text);
   return *value;
 }
+
+// ---------------------------------------------------------------------------------------------
+// Number to text.
 
 namespace {
 
@@ -171,87 +450,88 @@ constexpr auto MakePowers128(std::index_sequence<I...>) {
   return std::array<u128, sizeof...(I)>{PowerOfTen128(static_cast<int>(I))...};
 }
 
-// floor(b * log10(2)) for any binary exponent of a long double.
+// floor(b * log10(2)) for any binary exponent of an extended value.
 int FloorLog10OfPowerOfTwo(int b) {
   // 661971961083 / 2^41 is log10(2) rounded down; exact for |b| < 16500.
   return static_cast<int>((static_cast<long long>(b) * 661971961083LL) >> 41);
 }
 
-// Exact integer arithmetic for 2^-13 <= value < 2^128: value = m * 2^e with a 64-bit m, and
-// floor(value * 10^s) fits 128 bits there. Returns false outside that range.
-bool TruncateFast(std::uint64_t m, int binary_exponent, TruncatedDigits& out) {
+// floor(m * 2^e * 10^s) for 2^-13 <= m * 2^e < 2^128 (m with its top bit set), where it needs
+// nothing wider than 128 bits. s is such that the result has 16 or 17 digits.
+u128 ScaleNarrow(std::uint64_t m, int e, int s) {
   static constexpr auto kPowers = MakePowers128(std::make_index_sequence<24>{});
-  const int e = binary_exponent - 63;
-  // value lies in [2^b, 2^(b+1)), so its decimal exponent is k or k + 1.
-  const int k = FloorLog10OfPowerOfTwo(binary_exponent);
-  if (k < -4 || e > 64) return false;
-  const int s = 15 - k;  // floor(value * 10^s) has 16 or 17 digits
-  u128 scaled;
   if (s >= 0) {
-    // s <= 19 here, so m * 10^s < 2^128; e is negative since value < 10^17 < 2^63.
-    scaled = (static_cast<u128>(m) * kPowers[static_cast<std::size_t>(s)]) >>
-             static_cast<unsigned>(-e);
-  } else {
-    // floor(value / 10^-s) == floor(floor(value) / 10^-s); -s <= 23 for value < 2^128.
-    const u128 whole = e < 0 ? static_cast<u128>(m >> static_cast<unsigned>(-e))
-                             : static_cast<u128>(m) << static_cast<unsigned>(e);
-    scaled = whole / kPowers[static_cast<std::size_t>(-s)];
+    // s <= 19 here, so m * 10^s < 2^128; e is negative since the value < 10^17 < 2^63.
+    return (static_cast<u128>(m) * kPowers[static_cast<std::size_t>(s)]) >>
+           static_cast<unsigned>(-e);
   }
+  // floor(value / 10^-s) == floor(floor(value) / 10^-s); -s <= 23 for values < 2^128.
+  const u128 whole = e < 0 ? static_cast<u128>(m >> static_cast<unsigned>(-e))
+                           : static_cast<u128>(m) << static_cast<unsigned>(e);
+  return whole / kPowers[static_cast<std::size_t>(-s)];
+}
+
+// The same for any normal value, in big integers: 10^s = 5^s * 2^s.
+u128 ScaleWide(std::uint64_t m, int e, int s) {
+  if (s >= 0) {
+    // A small value: floor(m * 5^s / 2^-(e + s)), and e + s < 0 below 2^-13.
+    BigInt scaled = PowerOfFive(s);
+    scaled.MultiplyBy(m);
+    return scaled.Bits128(-(e + s));
+  }
+  // A large value: floor(m * 2^(e - t) / 5^t) with t = -s, and e - t > 0 above 2^128.
+  const int t = -s;
+  const BigInt numerator = BigInt::Shifted(m, e - t);
+  const BigInt divisor = PowerOfFive(t);
+  // The quotient is below 2^58; the top 64 bits of the divisor and the matching bits of the
+  // numerator estimate it within one, and the exact products settle it.
+  const int shift = std::max(divisor.BitLength() - 64, 0);
+  std::uint64_t quotient =
+      static_cast<std::uint64_t>(numerator.Bits128(shift) / divisor.Bits128(shift));
+  BigInt product = divisor;
+  product.MultiplyBy(quotient);
+  while (Compare(product, numerator) > 0) {
+    product.Subtract(divisor);
+    --quotient;
+  }
+  for (;;) {
+    BigInt next = product;
+    next.Add(divisor);
+    if (Compare(next, numerator) > 0) break;
+    product = next;
+    ++quotient;
+  }
+  return quotient;
+}
+
+TruncatedDigits Truncate(std::uint64_t m, int binary_exponent) {
+  const int e = binary_exponent - 63;
+  // The value lies in [2^b, 2^(b+1)), so its decimal exponent is k + 1 or k + 2.
+  const int k = FloorLog10OfPowerOfTwo(binary_exponent);
+  const int s = 15 - k;  // floor(value * 10^s) has 16 or 17 digits
+  const bool narrow = binary_exponent >= -13 && binary_exponent < 128;
+  u128 scaled = narrow ? ScaleNarrow(m, e, s) : ScaleWide(m, e, s);
   int exponent = k + 1;
   if (scaled >= kTenTo16) {
     scaled /= 10;
     ++exponent;
   }
-  out.digits = static_cast<std::uint64_t>(scaled);
-  out.exponent = exponent;
-  return true;
-}
-
-// Any magnitude: glibc's printf honours the rounding mode, so rounding toward zero gives the
-// exactly truncated digits. The locale may change the decimal point, so only digits are read.
-TruncatedDigits TruncateByPrintf(long double value) {
-  char text[64];
-  const int saved_mode = std::fegetround();
-  std::fesetround(FE_TOWARDZERO);
-  std::snprintf(text, sizeof text, "%.15Le", value);
-  std::fesetround(saved_mode);
-
-  TruncatedDigits out{0, 0};
-  const char* p = text;
-  int count = 0;
-  for (; *p != '\0' && *p != 'e'; ++p) {
-    if (IsDigit(*p) && count < 16) {
-      out.digits = out.digits * 10 + static_cast<std::uint64_t>(*p - '0');
-      ++count;
-    }
-  }
-  out.exponent = std::atoi(p + (*p == 'e' ? 1 : 0)) + 1;
-  return out;
+  return TruncatedDigits{static_cast<std::uint64_t>(scaled), exponent};
 }
 
 }  // namespace
 
 std::string FloatToText(Extended extended, std::string_view separator) {
-  long double value = extended.Native();
   // Arithmetic gives the canonical encoding: pseudo-denormals come out normalised and
   // unnormals as NaN, so the bit fields read below mean what they say.
-  value += 0.0L;
-  if (std::isnan(value)) return "NAN";
-  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
-  const long double magnitude = std::fabs(value);
-  if (magnitude < LDBL_MIN) return "0";
+  const Extended value = extended + Extended(0);
+  if (value.IsNaN()) return "NAN";
+  if (value.IsInfinite()) return value.SignBit() ? "-INF" : "INF";
+  const ExtendedBits bits = value.Bits();
+  const int biased_exponent = bits.SignExponent & 0x7FFF;
+  if (biased_exponent == 0) return "0";  // zero or subnormal
 
-  std::uint64_t mantissa;
-  std::uint16_t sign_and_exponent;
-  std::memcpy(&mantissa, &magnitude, sizeof mantissa);
-  std::memcpy(&sign_and_exponent, reinterpret_cast<const char*>(&magnitude) + 8,
-              sizeof sign_and_exponent);
-  const int binary_exponent = (sign_and_exponent & 0x7FFF) - 16383;
-
-  TruncatedDigits truncated;
-  if (!TruncateFast(mantissa, binary_exponent, truncated)) {
-    truncated = TruncateByPrintf(magnitude);
-  }
+  const TruncatedDigits truncated = Truncate(bits.Mantissa, biased_exponent - kExponentBias);
 
   // Fifteen digits, rounded half up on the sixteenth.
   std::uint64_t digits = truncated.digits / 10;
@@ -271,44 +551,33 @@ std::string FloatToText(Extended extended, std::string_view separator) {
     digits /= 10;
   }
 
-  char text[48];
-  char* out = text;
-  if (value < 0) *out++ = '-';
+  std::string text;
+  text.reserve(24 + separator.size());
+  if (value.SignBit()) text += '-';
   if (exponent >= -3 && exponent <= 15) {
     if (exponent <= 0) {
-      *out++ = '0';
-      out = std::copy(separator.begin(), separator.end(), out);
-      for (int i = exponent; i < 0; ++i) *out++ = '0';
-      out = std::copy(digit_text, digit_text + count, out);
+      text += '0';
+      text += separator;
+      text.append(static_cast<std::size_t>(-exponent), '0');
+      text.append(digit_text, static_cast<std::size_t>(count));
     } else if (count <= exponent) {
-      out = std::copy(digit_text, digit_text + count, out);
-      for (int i = count; i < exponent; ++i) *out++ = '0';
+      text.append(digit_text, static_cast<std::size_t>(count));
+      text.append(static_cast<std::size_t>(exponent - count), '0');
     } else {
-      out = std::copy(digit_text, digit_text + exponent, out);
-      out = std::copy(separator.begin(), separator.end(), out);
-      out = std::copy(digit_text + exponent, digit_text + count, out);
+      text.append(digit_text, static_cast<std::size_t>(exponent));
+      text += separator;
+      text.append(digit_text + exponent, static_cast<std::size_t>(count - exponent));
     }
   } else {
-    *out++ = digit_text[0];
+    text += digit_text[0];
     if (count > 1) {
-      out = std::copy(separator.begin(), separator.end(), out);
-      out = std::copy(digit_text + 1, digit_text + count, out);
+      text += separator;
+      text.append(digit_text + 1, static_cast<std::size_t>(count - 1));
     }
-    *out++ = 'E';
-    int shown = exponent - 1;
-    if (shown < 0) {
-      *out++ = '-';
-      shown = -shown;
-    }
-    char reversed[8];
-    int length = 0;
-    do {
-      reversed[length++] = static_cast<char>('0' + shown % 10);
-      shown /= 10;
-    } while (shown != 0);
-    while (length > 0) *out++ = reversed[--length];
+    text += 'E';
+    text += std::to_string(exponent - 1);
   }
-  return std::string(text, static_cast<std::size_t>(out - text));
+  return text;
 }
 
 }  // namespace buoyancy
