@@ -32,7 +32,7 @@ class HardExtended {
     // Only normal encodings are built by arithmetic; anything else (zero, subnormals,
     // unnormals, infinities, NaNs) keeps its bits exactly.
     const bool normal = biased != 0 && biased != 0x7FFF && (mantissa >> 63) != 0;
-    if (!normal) return FromBitsAtRuntime(signExponent, mantissa);
+    if (!normal || !__builtin_is_constant_evaluated()) return FromBitsAtRuntime(signExponent, mantissa);
     long double v = static_cast<long double>(mantissa);
     for (int e = biased - 16383 - 63; e > 0; --e) v *= 2;
     for (int e = biased - 16383 - 63; e < 0; ++e) v /= 2;

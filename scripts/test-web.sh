@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# The web edition's tests: builds the page and buoyancy-trace.js (scripts/build-web.sh) and the
+# desktop build they are compared with, installs the browser driver from package-lock.json (no
+# browser is downloaded: the tests use the system's Chromium), and runs the tests labelled web.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+"$here/build-web.sh"
+"$here/build.sh"
+cd "$here/.."
+# Listing the GL tests of the same build needs an X display.
+. "$here/xvfb.sh"
+[ -n "${DISPLAY:-}" ] || start_xvfb
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+chmod 700 "$XDG_RUNTIME_DIR"
+PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --ignore-scripts --loglevel=error
+BUOYANCY_WEB_REQUIRED=1 ctest --preset default -L web

@@ -1,0 +1,338 @@
+// The web edition in a real browser: the page is the window, its picture follows the view
+// mapping, Go!, Restart and Exit work with the mends, and the dialogs are modal while the
+// run and the picture go on. Run by ctest (label "web"); skipped without the page.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { after, before, describe, it } from 'node:test';
+
+import { loadDriverOrSkip, openPage, startBrowser } from './browser.mjs';
+import {
+  Ambient, ballHeightOnScreen, drawnExtent, drawnNear, grabPicture, isBackground, lineRows,
+  mappingOf, near, vesselPixels,
+} from './picture.mjs';
+
+const driver = await loadDriverOrSkip();
+
+const RadiusMessage = 'error, incorrect size, \r\n please insert new number <=0,5';
+const MassMessage = 'Mass cant be negative';
+const DensityMessage = 'Cant be negative or equval 0';
+
+// The dialog as the user sees it: caption, text (CR LF shown as a line break), stop icon.
+async function openDialog(page) {
+  await page.locator('#messageBox[open]').waitFor({ timeout: 5000 });
+  return page.evaluate(() => ({
+    caption: document.getElementById('messageCaption').textContent,
+    text: document.getElementById('messageText').textContent,
+    stopIcon: !document.getElementById('messageIcon').hidden,
+    buttons: [...document.querySelectorAll('#messageBox button')].map((b) => b.textContent),
+  }));
+}
+
+const dialogIsOpen = (page) => page.evaluate(() => document.getElementById('messageBox').open);
+
+async function setField(page, id, text) {
+  await page.fill(`#${id}`, text);
+}
+
+// Waits until the ball's height on screen satisfies `accept`, or fails after `ms`.
+async function waitForBall(page, map, lines, accept, ms, what) {
+  const deadline = Date.now() + ms;
+  let height = null;
+  while (Date.now() < deadline) {
+    height = ballHeightOnScreen(await grabPicture(page), map, lines);
+    if (accept(height)) return height;
+    await page.waitForTimeout(50);
+  }
+  assert.fail(`${what}: the ball's height on screen stayed ${height}`);
+}
+
+// Waits until the vessel's content differs from `before` (from vesselPixels); false after `ms`.
+async function changesWithin(page, map, before, ms) {
+  const deadline = Date.now() + ms;
+  while (Date.now() < deadline) {
+    await page.waitForTimeout(100);
+    if (vesselPixels(await grabPicture(page), map) !== before) return true;
+  }
+  return false;
+}
+
+// The ball rises and then floats: once above 8 it is at the surface for good.
+const atSurface = (h) => h !== null && h > 7.6 && h < 8.4;
+
+describe('the page in a browser whose language writes 1.5', () => {
+  let browser;
+  before(async () => { browser = await startBrowser(driver, 'en-US'); });
+  after(async () => { await browser?.close(); });
+
+  it('is the window: components by name, labels, default texts, sizes and tab order', async () => {
+    const page = await openPage(browser);
+    const texts = await page.evaluate(() => Object.fromEntries(
+        ['StaticText4', 'StaticText2', 'StaticText1', 'BitBtn1', 'BitBtn2', 'BitBtn3']
+            .map((id) => [id, document.getElementById(id).textContent])));
+    assert.deepEqual(texts, {
+      StaticText4: 'Плотность ж. кг\\м^3, (>0)',
+      StaticText2: 'Радиус шара,м, (0;0.5)',
+      StaticText1: 'Масса,кг, (>0 )',
+      BitBtn1: 'Go!', BitBtn2: 'Restart', BitBtn3: 'Exit',
+    });
+    // The radius in the language's own format, so that it reads back untouched.
+    assert.deepEqual([await page.inputValue('#Edit1'), await page.inputValue('#Edit2'),
+                      await page.inputValue('#Edit3')], ['1000', '0.15', '5']);
+    const boxes = await page.evaluate(() => {
+      const box = (id) => {
+        const r = document.getElementById(id).getBoundingClientRect();
+        return [r.left, r.top, r.width, r.height];
+      };
+      const client = box('picture');
+      const panel = box('Panel1');
+      return {
+        picture: client.slice(2),
+        panel: [panel[0] - client[0], panel[1] - client[1], panel[2], panel[3]],
+        edit2: box('Edit2').map((v, i) => (i < 2 ? v - panel[i] : v)),
+        go: box('BitBtn1').map((v, i) => (i < 2 ? v - panel[i] : v)),
+      };
+    });
+    assert.deepEqual(boxes, {
+      picture: [781, 614],
+      panel: [-24, 528, 809, 89],
+      edit2: [184, 32, 97, 21],
+      go: [432, 32, 121, 25],
+    });
+    // Focus starts on Go!; Tab cycles Go!, radius, density, mass, Restart, Exit.
+    const order = [await page.evaluate(() => document.activeElement.id)];
+    for (let i = 0; i < 6; i++) {
+      await page.keyboard.press('Tab');
+      order.push(await page.evaluate(() => document.activeElement.id));
+    }
+    assert.deepEqual(order,
+                     ['BitBtn1', 'Edit2', 'Edit1', 'Edit3', 'BitBtn2', 'BitBtn3', 'BitBtn1']);
+    assert.deepEqual(page.buoyancyErrors, []);
+    // One self-contained file: nothing is fetched from anywhere.
+    assert.deepEqual(page.buoyancyFetched, []);
+    assert.equal(await page.title(), 'buoyancy');
+  });
+
+  it('draws the vessel on the clear colour where the view mapping puts it, and no ball', async () => {
+    const page = await openPage(browser);
+    const map = await mappingOf(page);
+    const image = await grabPicture(page);
+    assert.equal(image.width, map.width);
+    assert.ok(isBackground(image.pixel(2, 2)), `corner ${image.pixel(2, 2)}`);
+    assert.ok(isBackground(image.pixel(map.width - 3, 2)));
+    const middle = map.column(2.5);
+    for (const y of [0, 8]) {
+      const row = map.row(y);
+      assert.ok(drawnNear(image, middle, row), `line at y ${y}, row ${row}`);
+      assert.ok(isBackground(image.pixel(middle, row - 4)), `above the line at y ${y}`);
+      assert.ok(isBackground(image.pixel(middle, row + 4)), `below the line at y ${y}`);
+    }
+    const wallRow = map.row(5);
+    for (const x of [-5, 5]) {
+      const column = map.column(x);
+      assert.ok(drawnNear(image, column, wallRow), `wall at x ${x}`);
+      assert.ok(isBackground(image.pixel(column - 4, wallRow)));
+      assert.ok(isBackground(image.pixel(column + 4, wallRow)));
+    }
+    // The walls end at 10.
+    assert.ok(isBackground(image.pixel(map.column(-5), map.row(10) - 4)));
+    // Frames after the first: the flat ambient colour.
+    const bottom = drawnExtent(image, middle, map.row(0) - 2, map.row(0) + 2);
+    assert.ok(bottom);
+    assert.ok(near(image.pixel(middle, bottom.first), Ambient), `${image.pixel(middle, bottom.first)}`);
+    // No ball before Go!: at the vessel's centre only the bottom line is drawn near 0.1.
+    const centre = drawnExtent(image, map.column(0), map.row(0.1) - 15, map.row(0.1) + 15);
+    assert.ok(centre && centre.last - centre.first <= 2, JSON.stringify(centre));
+  });
+
+  it('draws the first frame in the full drawing colour and later ones in the ambient one', async () => {
+    // Keeps what the first two paints drew, read back before the browser presents them.
+    const context = (await startBrowser(driver, 'en-US'));
+    try {
+      await context.context.addInitScript(() => {
+        window.paintedFrames = [];
+        const request = window.requestAnimationFrame.bind(window);
+        window.requestAnimationFrame = (callback) => request((time) => {
+          callback(time);
+          if (window.paintedFrames.length >= 2) return;
+          const picture = document.getElementById('picture');
+          const gl = picture.getContext('webgl');
+          const pixels = new Uint8Array(picture.width * picture.height * 4);
+          gl.readPixels(0, 0, picture.width, picture.height, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
+          window.paintedFrames.push(pixels);
+        });
+      });
+      const page = await openPage(context);
+      await page.waitForFunction(() => window.paintedFrames.length === 2);
+      const map = await mappingOf(page);
+      // The bottom line at the vessel's right half, in the frames' bottom-up rows.
+      const colours = await page.evaluate(([width, height, column, top, bottom]) =>
+        window.paintedFrames.map((pixels) => {
+          for (let row = top; row <= bottom; row++) {
+            const i = ((height - 1 - row) * width + column) * 4;
+            const colour = [pixels[i], pixels[i + 1], pixels[i + 2]];
+            if (Math.abs(colour[0] - 77) > 1 || Math.abs(colour[1] - 128) > 1) return colour;
+          }
+          return null;
+        }), [map.width, map.height, map.column(2.5), map.row(0) - 2, map.row(0) + 2]);
+      assert.ok(near(colours[0], [255, 179, 0]), `first frame ${colours[0]}`);
+      assert.ok(near(colours[1], Ambient), `second frame ${colours[1]}`);
+    } finally {
+      await context.close();
+    }
+  });
+
+  it('Go! with the defaults lifts the ball to the surface; Restart puts it back', async () => {
+    const page = await openPage(browser);
+    const map = await mappingOf(page);
+    const lines = lineRows(await grabPicture(page), map);
+    await page.click('#BitBtn1');
+    assert.equal(await dialogIsOpen(page), false);
+    assert.deepEqual([await page.inputValue('#Edit1'), await page.inputValue('#Edit2'),
+                      await page.inputValue('#Edit3')], ['1000', '0.15', '5']);
+    const rising = await waitForBall(page, map, lines, (h) => h !== null && h > 1 && h < 7.5,
+                                     5000, 'rising');
+    assert.ok(rising > 1);
+    // It overshoots, bobs while the settling level catches up, and then floats for good: a
+    // whole second of readings at the surface.
+    const deadline = Date.now() + 20000;
+    let since = null;
+    while (since === null || Date.now() - since < 1000) {
+      assert.ok(Date.now() < deadline, 'the ball did not come to float at the surface');
+      const height = ballHeightOnScreen(await grabPicture(page), map, lines);
+      since = atSurface(height) ? (since ?? Date.now()) : null;
+      await page.waitForTimeout(50);
+    }
+
+    await page.click('#BitBtn2');
+    await waitForBall(page, map, lines, (h) => h !== null && h < 0.4, 2000, 'after Restart');
+    // Idle: the ball rests at its start height.
+    await page.waitForTimeout(300);
+    const resting = ballHeightOnScreen(await grabPicture(page), map, lines);
+    assert.ok(resting !== null && Math.abs(resting - 0.1) < 0.25, `${resting}`);
+    assert.deepEqual(page.buoyancyErrors, []);
+  });
+
+  // Each range message, and the error box, while a run is under way: the dialog is modal and
+  // the ball goes on moving under it.
+  const cases = [
+    { field: 'Edit2', text: '0.6', message: RadiusMessage, after: '0.5', close: 'Enter' },
+    { field: 'Edit3', text: '-1', message: MassMessage, after: '5', close: 'Escape' },
+    { field: 'Edit1', text: '0', message: DensityMessage, after: '1000', close: 'OK' },
+    { field: 'Edit2', text: '0,15', message: "'0,15' is not a valid floating point value.",
+      after: '0,15', close: 'Escape', error: true },
+  ];
+  for (const c of cases) {
+    it(`${c.field} "${c.text}" opens "${c.message.split('\r')[0]}" while the picture moves`, async () => {
+      const page = await openPage(browser);
+      const map = await mappingOf(page);
+      // A ball of 12 kg rises slowly (buoyancy factor about 0.18), for about three seconds.
+      await setField(page, 'Edit3', '12');
+      const still = vesselPixels(await grabPicture(page), map);
+      await page.click('#BitBtn1');
+      assert.ok(await changesWithin(page, map, still, 3000), 'the run did not start');
+      await setField(page, c.field, c.text);
+      await page.click('#BitBtn1');
+      const dialog = await openDialog(page);
+      assert.deepEqual(dialog, {
+        caption: 'buoyancy',
+        text: c.message.replace(/\r\n/g, '\n'),
+        stopIcon: Boolean(c.error),
+        buttons: ['OK'],
+      });
+      // The run and the picture go on under the dialog.
+      const first = vesselPixels(await grabPicture(page), map);
+      assert.ok(await changesWithin(page, map, first, 3000),
+                'the picture stood still under the dialog');
+      // Modal: the page's buttons take no click meanwhile.
+      await page.click('#BitBtn2', { force: true, timeout: 1000 }).catch(() => {});
+      assert.equal(await dialogIsOpen(page), true);
+      if (c.close === 'OK') await page.click('#messageOk');
+      else await page.keyboard.press(c.close);
+      await page.waitForFunction(() => !document.getElementById('messageBox').open,
+                                 null, { timeout: 2000 });
+      assert.equal(await page.inputValue(`#${c.field}`), c.after);
+      // Restart was not pressed: the run goes on.
+      const closed = vesselPixels(await grabPicture(page), map);
+      assert.ok(await changesWithin(page, map, closed, 3000), 'the run stopped');
+      assert.deepEqual(page.buoyancyErrors, []);
+    });
+  }
+
+  it('shows a text past a NUL whole in the error box', async () => {
+    const page = await openPage(browser);
+    await page.evaluate(() => { document.getElementById('Edit3').value = '5\u0000x'; });
+    await page.click('#BitBtn1');
+    const dialog = await openDialog(page);
+    assert.equal(dialog.text, "'5\u0000x' is not a valid floating point value.");
+    await page.keyboard.press('Enter');
+  });
+
+  it('Exit stops the timers and says that the program has ended', async () => {
+    // Counts the page's running intervals (the three timers are intervals).
+    await browser.context.addInitScript(() => {
+      const running = new Set();
+      const set = window.setInterval, clear = window.clearInterval;
+      window.setInterval = function(...args) {
+        const id = set.apply(this, args);
+        running.add(id);
+        return id;
+      };
+      window.clearInterval = function(id) {
+        running.delete(id);
+        return clear.call(this, id);
+      };
+      window.runningIntervals = () => running.size;
+    });
+    const page = await openPage(browser);
+    assert.equal(await page.evaluate(() => runningIntervals()), 1);
+    await page.click('#BitBtn1');
+    await page.waitForTimeout(1500);  // the settling timer is on by now
+    assert.equal(await page.evaluate(() => runningIntervals()), 3);
+    await page.click('#BitBtn3');
+    await page.locator('#ended').waitFor({ state: 'visible', timeout: 2000 });
+    assert.match(await page.textContent('#ended'), /program has ended/);
+    assert.equal(await page.locator('#Form1').isVisible(), false);
+    assert.equal(await page.evaluate(() => runningIntervals()), 0);
+    assert.deepEqual(page.buoyancyErrors, []);
+  });
+
+  it('takes the screenshot for the README', async () => {
+    const page = await openPage(browser);
+    await page.click('#BitBtn1');
+    await page.waitForTimeout(2500);
+    const file = process.env.BUOYANCY_SCREENSHOT;
+    if (file) {
+      fs.mkdirSync(path.dirname(file), { recursive: true });
+      await page.locator('#Form1').screenshot({ path: file });
+      assert.ok(fs.statSync(file).size > 1000);
+    }
+  });
+});
+
+describe('the page in a browser whose language writes 1,5', () => {
+  let browser;
+  before(async () => { browser = await startBrowser(driver, 'ru-RU'); });
+  after(async () => { await browser?.close(); });
+
+  it('starts with "0,15", reads it back unchanged on Go! and refuses "0.15"', async () => {
+    const page = await openPage(browser);
+    assert.equal(await page.inputValue('#Edit2'), '0,15');
+    const map = await mappingOf(page);
+    const lines = lineRows(await grabPicture(page), map);
+    await page.click('#BitBtn1');
+    assert.equal(await dialogIsOpen(page), false);
+    assert.equal(await page.inputValue('#Edit2'), '0,15');
+    await waitForBall(page, map, lines, (h) => h !== null && h > 1, 5000, 'rising');
+
+    await setField(page, 'Edit2', '0.15');
+    await page.click('#BitBtn1');
+    const dialog = await openDialog(page);
+    assert.equal(dialog.text, "'0.15' is not a valid floating point value.");
+    await page.keyboard.press('Enter');
+    // Write-back in the language's format: 0.25 typed as "0,250" comes back as "0,25".
+    await setField(page, 'Edit2', '0,250');
+    await page.click('#BitBtn1');
+    assert.equal(await page.inputValue('#Edit2'), '0,25');
+  });
+});

@@ -1,0 +1,51 @@
+#include "page_bindings.h"
+
+#include <emscripten/emscripten.h>
+
+// Texts cross as (pointer, length) in UTF-8 so that a NUL typed into a field survives both ways.
+// The JavaScript side lives in page.js as Module.page.
+
+EM_JS(int, page_field_length, (int field), { return Module.page.fieldBytes(field).length; });
+EM_JS(void, page_field_copy, (int field, char* out),
+      { HEAPU8.set(Module.page.fieldBytes(field), out); });
+EM_JS(void, page_set_field, (int field, const char* text, int length),
+      { Module.page.setField(field, HEAPU8.subarray(text, text + length)); });
+EM_ASYNC_JS(void, page_show_box, (const char* text, int length, int error),
+            { await Module.page.showBox(HEAPU8.slice(text, text + length), error != 0); });
+EM_JS(int, page_separator_length, (), { return Module.page.separatorBytes().length; });
+EM_JS(void, page_separator_copy, (char* out), { HEAPU8.set(Module.page.separatorBytes(), out); });
+EM_JS(int, page_outer_width, (), { return Module.page.outerWidth(); });
+EM_JS(int, page_outer_height, (), { return Module.page.outerHeight(); });
+EM_JS(int, page_picture_width, (), { return Module.page.pictureWidth(); });
+EM_JS(int, page_picture_height, (), { return Module.page.pictureHeight(); });
+EM_JS(void, page_show_program_ended, (), { Module.page.showProgramEnded(); });
+
+namespace buoyancy::web {
+
+std::string FieldText(Field field) {
+  std::string text(static_cast<std::size_t>(page_field_length(static_cast<int>(field))), '\0');
+  if (!text.empty()) page_field_copy(static_cast<int>(field), text.data());
+  return text;
+}
+
+void SetFieldText(Field field, const std::string& text) {
+  page_set_field(static_cast<int>(field), text.data(), static_cast<int>(text.size()));
+}
+
+void ShowBox(const std::string& text, bool error) {
+  page_show_box(text.data(), static_cast<int>(text.size()), error ? 1 : 0);
+}
+
+std::string DecimalSeparator() {
+  std::string text(static_cast<std::size_t>(page_separator_length()), '\0');
+  if (!text.empty()) page_separator_copy(text.data());
+  return text;
+}
+
+int OuterWidth() { return page_outer_width(); }
+int OuterHeight() { return page_outer_height(); }
+int PictureWidth() { return page_picture_width(); }
+int PictureHeight() { return page_picture_height(); }
+void ShowProgramEnded() { page_show_program_ended(); }
+
+}  // namespace buoyancy::web

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+// What the page's C++ needs of the HTML page around it (page.js and the markup): the text
+// fields, the dialogs, the sizes of the window and the picture, the browser's language.
+namespace buoyancy::web {
+
+// The three fields, as the window numbers them: Edit1 density, Edit2 radius, Edit3 mass.
+enum class Field { Edit1 = 1, Edit2 = 2, Edit3 = 3 };
+
+// The field's text as typed, in UTF-8 (a NUL inside it included).
+std::string FieldText(Field field);
+
+// Replaces the field's text; the page leaves the field alone when the text is the same.
+void SetFieldText(Field field, const std::string& text);
+
+// Shows a modal dialog captioned "buoyancy" with the text (CR LF starts a new line), one OK
+// that Enter and Esc press, and a stop icon when `error`. Returns once it is closed; meanwhile
+// the browser goes on running timers and frames (the caller is suspended by Asyncify).
+void ShowBox(const std::string& text, bool error);
+
+// The decimal separator of the browser's language (Intl.NumberFormat), in UTF-8.
+std::string DecimalSeparator();
+
+// The window's outer size in CSS pixels (frame and caption included), as the view set-up's
+// aspect ratio takes it.
+int OuterWidth();
+int OuterHeight();
+
+// The picture's drawing buffer in device pixels.
+int PictureWidth();
+int PictureHeight();
+
+// Replaces the window by a note that the program has ended (a page cannot close its tab).
+void ShowProgramEnded();
+
+}  // namespace buoyancy::web

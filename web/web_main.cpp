@@ -1,0 +1,27 @@
+// The web edition's start: the window is created once the page has loaded and lives as long
+// as the page. The page's buttons and its language change call the handlers below.
+#include <emscripten/emscripten.h>
+
+#include "web_form.h"
+
+namespace {
+
+TForm1* Form1 = nullptr;
+
+}  // namespace
+
+extern "C" {
+
+// Go!: may wait in a dialog (Asyncify); the page calls it and does not wait for it.
+EMSCRIPTEN_KEEPALIVE void BitBtn1Click() { Form1->BitBtn1Click(); }
+EMSCRIPTEN_KEEPALIVE void BitBtn2Click() { Form1->BitBtn2Click(); }
+EMSCRIPTEN_KEEPALIVE void BitBtn3Click() { Form1->BitBtn3Click(); }
+EMSCRIPTEN_KEEPALIVE void LanguageChange() { Form1->LanguageChange(); }
+
+}  // extern "C"
+
+int main() {
+  // Never freed: the page ends by being closed, and Exit only stops the handlers.
+  Form1 = new TForm1;
+  return 0;
+}
