@@ -1,31 +1,29 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the whole suite (window tests on a
-# private Xvfb), the same suite under AddressSanitizer and UBSan, a one-minute fuzz run of the
-# number text conversions, and a one-minute soak of the window.
+# The gate: installs what is missing, then configures, builds and runs everything the project
+# proves, as `cmake --workflow --preset gate` (see "Tests" in the README): this build with
+# warnings as errors and every test of it (the window tests on a private Xvfb that the tests
+# start themselves, the web edition's tests in Chromium and node), the simulation and
+# buoyancy-trace suites under AddressSanitizer and UBSan, and a bounded fuzz run of the number
+# text. Each step below is one separate stage.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-root="$here/.."
+cd "$here/.."
+step() { echo "== $*" >&2; }
+
+step "install missing packages"
 "$here/setup.sh"
-. "$here/xvfb.sh"
-start_xvfb
+
+step "the web edition (emscripten) and the browser driver its tests use"
+"$here/build-web.sh"
+# No browser is downloaded: the tests use the system's Chromium.
+PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --ignore-scripts --loglevel=error
+# The gate's web tests then run instead of reporting themselves skipped.
+export BUOYANCY_WEB_REQUIRED=1
+
+step "build and test every build of the gate"
+# Qt wants a private runtime directory; one of our own when the session has none.
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 700 "$XDG_RUNTIME_DIR"
-cd "$root"
+cmake --workflow --preset gate
 
-echo "== build and test" >&2
-"$here/build.sh"
-ctest --preset default -j "$(nproc)"
-
-echo "== build and test under AddressSanitizer and UBSan" >&2
-cmake --preset asan >/dev/null
-cmake --build --preset asan
-ctest --preset asan -j "$(nproc)"
-
-echo "== fuzz the number text conversions" >&2
-fuzz/run.sh 60
-
-echo "== soak the window" >&2
-"$here/soak.sh" --seconds 60
-
-echo "== the web edition: the page in Chromium, buoyancy-trace.js beside the desktop tool" >&2
-"$here/test-web.sh"
+# Further stages (what cannot run as a test of the gate build) go here, one `step` each.

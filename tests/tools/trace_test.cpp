@@ -174,9 +174,16 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"CommaUnderPoint", "--radius 0,15", "'0,15' is not a valid floating point value.\n"},
         FailureCase{"PointUnderComma", "--separator , --radius 0.15", "'0.15' is not a valid floating point value."},
         FailureCase{"EmptyMass", "--mass ''", "'' is not a valid floating point value."},
-        FailureCase{"NegativeSteps", "--steps -1", ""}, FailureCase{"MissingValue", "--steps", ""},
-        FailureCase{"LongSeparator", "--separator ab", ""},
-        FailureCase{"UnknownOption", "--frobnicate", ""}),
+        // A bad argument: the reason after the program's name, then the usage.
+        FailureCase{"NegativeSteps", "--steps -1",
+                    TRACE_PROGRAM ": --steps needs a whole number of steps, not '-1'\nusage: "},
+        FailureCase{"MissingValue", "--steps", TRACE_PROGRAM ": --steps needs a value\nusage: "},
+        FailureCase{"LongSeparator", "--separator ab",
+                    TRACE_PROGRAM ": --separator needs one character, not 'ab'\nusage: "},
+        FailureCase{"UnknownOption", "--frobnicate",
+                    TRACE_PROGRAM ": unknown argument '--frobnicate'\nusage: "},
+        FailureCase{"ValueOfASwitch", "--exact 5",
+                    TRACE_PROGRAM ": unknown argument '5'\nusage: "}),
     [](const testing::TestParamInfo<FailureCase>& p) { return p.param.name; });
 
 TEST(Trace, HelpPrintsUsage) {

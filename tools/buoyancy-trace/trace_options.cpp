@@ -18,8 +18,11 @@ constexpr long long MaxSettlingPerStep = 1000000;
 bool IsOneCharacter(const std::string& text) {
   if (text.empty()) return false;
   const auto lead = static_cast<unsigned char>(text[0]);
-  const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
-                             : (lead >> 3) == 0x1E ? 4 : 0;
+  const std::size_t length = lead < 0x80           ? 1
+                             : (lead >> 5) == 0x6  ? 2
+                             : (lead >> 4) == 0xE  ? 3
+                             : (lead >> 3) == 0x1E ? 4
+                                                   : 0;
   if (length == 0 || text.size() != length) return false;
   for (std::size_t i = 1; i < length; ++i)
     if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return false;
@@ -49,12 +52,155 @@ bool ParseCountList(const std::string& text, std::vector<int>& out) {
   }
 }
 
-bool TakesValue(const std::string& arg) {
-  static const char* const options[] = {"--density", "--radius",  "--mass",   "--steps",
-                                        "--settling-per-step", "--separator", "--plot",
-                                        "--liquid",  "--ball",    "--format"};
-  return std::find_if(std::begin(options), std::end(options),
-                      [&](const char* option) { return arg == option; }) != std::end(options);
+bool EndsWith(const std::string& text, const std::string& suffix) {
+  if (text.size() < suffix.size()) return false;
+  return std::equal(suffix.rbegin(), suffix.rend(), text.rbegin(), [](char s, char t) {
+    return std::tolower(static_cast<unsigned char>(t)) == s;
+  });
+}
+
+// A parameter text: without --compare the last one given counts, with it every one.
+void Give(const TraceOptions& options, std::vector<std::string>& list, const std::string& value) {
+  if (!options.Compare) list.clear();
+  list.push_back(value);
+}
+
+bool GivePreset(const std::vector<Preset>& presets, const char* what,
+                std::vector<std::string>& list, TraceOptions& options, const std::string& value,
+                std::string& error) {
+  if (!FindPreset(presets, value)) {
+    error = std::string("unknown ") + what + " '" + value + "'; one of: " + PresetNames(presets);
+    return false;
+  }
+  Give(options, list, value);
+  return true;
+}
+
+// What an option does with its value (empty for a switch); false with a one-line reason in
+// error when the value is refused.
+using Apply = bool (*)(TraceOptions& options, const std::string& value, std::string& error);
+
+// One row per option: the parser, the usage line and the help text all read this table.
+struct OptionRow {
+  const char* Name;
+  const char* Value;  // what follows the option in the usage; nullptr for a switch
+  const char* Help;   // '\n' starts a continuation line
+  Apply Run;
+};
+
+const OptionRow Options[] = {
+    {"--density", "TEXT", "liquid density in kg/m^3 (default 1000)",
+     [](TraceOptions& o, const std::string& v, std::string&) {
+       Give(o, o.DensityTexts, v);
+       return true;
+     }},
+    {"--radius", "TEXT", "ball radius in m (default 0.15)",
+     [](TraceOptions& o, const std::string& v, std::string&) {
+       Give(o, o.RadiusTexts, v);
+       return true;
+     }},
+    {"--mass", "TEXT",
+     "ball mass in kg (default 5)\ntexts are read exactly as the window reads its fields",
+     [](TraceOptions& o, const std::string& v, std::string&) {
+       Give(o, o.MassTexts, v);
+       return true;
+     }},
+    {"--steps", "N", "immersion steps to run (default 600)",
+     [](TraceOptions& o, const std::string& v, std::string& error) {
+       if (ParseCount(v, std::numeric_limits<long long>::max(), o.Steps)) return true;
+       error = "--steps needs a whole number of steps, not '" + v + "'";
+       return false;
+     }},
+    {"--settling-per-step", "K",
+     "settling steps after each immersion step once\nsettling has started (default 2)",
+     [](TraceOptions& o, const std::string& v, std::string& error) {
+       if (o.Compare) {
+         if (ParseCountList(v, o.SettlingPerStep)) return true;
+         error =
+             "--settling-per-step needs whole numbers up to 1000000, separated by commas, "
+             "not '" +
+             v + "'";
+         return false;
+       }
+       long long k = 0;
+       if (!ParseCount(v, MaxSettlingPerStep, k)) {
+         error = "--settling-per-step needs a whole number up to 1000000, not '" + v + "'";
+         return false;
+       }
+       o.SettlingPerStep = {static_cast<int>(k)};
+       return true;
+     }},
+    {"--separator", "C", "decimal separator of the three texts (default '.')",
+     [](TraceOptions& o, const std::string& v, std::string& error) {
+       if (!IsOneCharacter(v)) {
+         error = "--separator needs one character, not '" + v + "'";
+         return false;
+       }
+       o.Separator = v;
+       return true;
+     }},
+    {"--exact", nullptr, "write every real as a hexadecimal long double (%La)",
+     [](TraceOptions& o, const std::string&, std::string&) {
+       o.Exact = true;
+       return true;
+     }},
+    {"--liquid", "NAME", "the liquid's density from a preset (--density wins)",
+     [](TraceOptions& o, const std::string& v, std::string& error) {
+       return GivePreset(LiquidPresets(), "liquid", o.LiquidNames, o, v, error);
+     }},
+    {"--ball", "NAME", "the ball's mass from a material's density and the\nradius (--mass wins)",
+     [](TraceOptions& o, const std::string& v, std::string& error) {
+       return GivePreset(BallPresets(), "ball material", o.BallNames, o, v, error);
+     }},
+    {"--list-presets", nullptr, "list the liquids and ball materials, then stop",
+     [](TraceOptions& o, const std::string&, std::string&) {
+       o.ListPresets = true;
+       return true;
+     }},
+    {"--format", "csv|json",
+     "what to write to standard output (default csv);\nJSON holds the parameters, the messages "
+     "and the rows,\nevery real as a string written as in the CSV",
+     [](TraceOptions& o, const std::string& v, std::string& error) {
+       if (v != "csv" && v != "json") {
+         error = "--format needs csv or json, not '" + v + "'";
+         return false;
+       }
+       o.Format = v == "csv" ? OutputFormat::Csv : OutputFormat::Json;
+       return true;
+     }},
+    {"--plot", "FILE", "draw the run as a chart, PNG or SVG by the extension",
+     [](TraceOptions& o, const std::string& v, std::string& error) {
+       if (!EndsWith(v, ".png") && !EndsWith(v, ".svg")) {
+         error = "--plot needs a file name ending in .png or .svg, not '" + v + "'";
+         return false;
+       }
+       o.PlotFile = v;
+       return true;
+     }},
+    {"--no-csv", nullptr, "write nothing to standard output (with --plot)",
+     [](TraceOptions& o, const std::string&, std::string&) {
+       o.NoCsv = true;
+       return true;
+     }},
+    {"--compare", nullptr,
+     "run several parameter sets: --density, --radius,\n--mass, --liquid and --ball may be "
+     "repeated and\n--settling-per-step takes a list such as 1,2,3;\nrun i takes the i-th value "
+     "of each, a value given once\nholds for every run. The CSV gains a leading 'run'\ncolumn "
+     "(1, 2, ...) and the plot one curve per run",
+     // Read before the others, wherever it stands: it changes how they read.
+     [](TraceOptions&, const std::string&, std::string&) { return true; }},
+    {"--help", nullptr, "show this text",
+     [](TraceOptions& o, const std::string&, std::string&) {
+       o.Help = true;
+       return true;
+     }},
+};
+
+const OptionRow* FindOption(const std::string& arg) {
+  const std::string name = arg == "-h" ? "--help" : arg;
+  for (const OptionRow& row : Options)
+    if (name == row.Name) return &row;
+  return nullptr;
 }
 
 // --compare changes how the parameter options read, wherever it stands.
@@ -62,16 +208,10 @@ bool AsksToCompare(int argc, const char* const* argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--compare") return true;
-    if (TakesValue(arg)) ++i;
+    const OptionRow* row = FindOption(arg);
+    if (row != nullptr && row->Value != nullptr) ++i;
   }
   return false;
-}
-
-bool EndsWith(const std::string& text, const std::string& suffix) {
-  if (text.size() < suffix.size()) return false;
-  return std::equal(suffix.rbegin(), suffix.rend(), text.rbegin(), [](char s, char t) {
-    return std::tolower(static_cast<unsigned char>(t)) == s;
-  });
 }
 
 }  // namespace
@@ -80,92 +220,22 @@ std::optional<TraceOptions> ParseTraceOptions(int argc, const char* const* argv,
                                               std::string& error) {
   TraceOptions options;
   options.Compare = AsksToCompare(argc, argv);
-  const auto give = [&](std::vector<std::string>& list, const std::string& value) {
-    if (!options.Compare) list.clear();
-    list.push_back(value);
-  };
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
-      options.Help = true;
-      continue;
-    }
-    if (arg == "--exact") {
-      options.Exact = true;
-      continue;
-    }
-    if (arg == "--compare") continue;
-    if (arg == "--list-presets") {
-      options.ListPresets = true;
-      continue;
-    }
-    if (arg == "--no-csv") {
-      options.NoCsv = true;
-      continue;
-    }
-    if (!TakesValue(arg)) {
+    const OptionRow* row = FindOption(arg);
+    if (row == nullptr) {
       error = "unknown argument '" + arg + "'";
       return std::nullopt;
     }
-    if (i + 1 >= argc) {
-      error = arg + " needs a value";
-      return std::nullopt;
+    std::string value;
+    if (row->Value != nullptr) {
+      if (i + 1 >= argc) {
+        error = arg + " needs a value";
+        return std::nullopt;
+      }
+      value = argv[++i];
     }
-    const std::string value = argv[++i];
-    if (arg == "--density") {
-      give(options.DensityTexts, value);
-    } else if (arg == "--radius") {
-      give(options.RadiusTexts, value);
-    } else if (arg == "--mass") {
-      give(options.MassTexts, value);
-    } else if (arg == "--liquid" || arg == "--ball") {
-      const bool liquid = arg == "--liquid";
-      const auto& presets = liquid ? LiquidPresets() : BallPresets();
-      if (!FindPreset(presets, value)) {
-        error = std::string(liquid ? "unknown liquid '" : "unknown ball material '") + value +
-                "'; one of: " + PresetNames(presets);
-        return std::nullopt;
-      }
-      give(liquid ? options.LiquidNames : options.BallNames, value);
-    } else if (arg == "--steps") {
-      if (!ParseCount(value, std::numeric_limits<long long>::max(), options.Steps)) {
-        error = "--steps needs a whole number of steps, not '" + value + "'";
-        return std::nullopt;
-      }
-    } else if (arg == "--settling-per-step") {
-      if (options.Compare) {
-        if (!ParseCountList(value, options.SettlingPerStep)) {
-          error = "--settling-per-step needs whole numbers up to 1000000, separated by commas, "
-                  "not '" + value + "'";
-          return std::nullopt;
-        }
-        continue;
-      }
-      long long k = 0;
-      if (!ParseCount(value, MaxSettlingPerStep, k)) {
-        error = "--settling-per-step needs a whole number up to 1000000, not '" + value + "'";
-        return std::nullopt;
-      }
-      options.SettlingPerStep = {static_cast<int>(k)};
-    } else if (arg == "--plot") {
-      if (!EndsWith(value, ".png") && !EndsWith(value, ".svg")) {
-        error = "--plot needs a file name ending in .png or .svg, not '" + value + "'";
-        return std::nullopt;
-      }
-      options.PlotFile = value;
-    } else if (arg == "--format") {
-      if (value != "csv" && value != "json") {
-        error = "--format needs csv or json, not '" + value + "'";
-        return std::nullopt;
-      }
-      options.Format = value == "csv" ? OutputFormat::Csv : OutputFormat::Json;
-    } else {
-      if (!IsOneCharacter(value)) {
-        error = "--separator needs one character, not '" + value + "'";
-        return std::nullopt;
-      }
-      options.Separator = value;
-    }
+    if (!row->Run(options, value, error)) return std::nullopt;
   }
   if (options.NoCsv && options.PlotFile.empty()) {
     error = "--no-csv needs --plot: there would be nothing to write";
@@ -175,43 +245,38 @@ std::optional<TraceOptions> ParseTraceOptions(int argc, const char* const* argv,
 }
 
 std::string TraceUsage(const std::string& program) {
-  return "usage: " + program +
-         " [--density TEXT] [--radius TEXT] [--mass TEXT] [--steps N]\n"
-         "       [--settling-per-step K] [--separator C] [--exact]\n"
-         "       [--liquid NAME] [--ball NAME] [--list-presets]\n"
-         "       [--format csv|json] [--plot FILE.png|FILE.svg] [--no-csv] [--compare]\n"
-         "\n"
-         "Runs the buoyancy simulation without a window and writes one CSV row per\n"
-         "immersion step (every 20 ms of simulated time) to standard output.\n"
-         "\n"
-         "  --density TEXT          liquid density in kg/m^3 (default 1000)\n"
-         "  --radius TEXT           ball radius in m (default 0.15)\n"
-         "  --mass TEXT             ball mass in kg (default 5)\n"
-         "                          texts are read exactly as the window reads its fields\n"
-         "  --steps N               immersion steps to run (default 600)\n"
-         "  --settling-per-step K   settling steps after each immersion step once\n"
-         "                          settling has started (default 2)\n"
-         "  --separator C           decimal separator of the three texts (default '.')\n"
-         "  --exact                 write every real as a hexadecimal long double (%La)\n"
-         "  --liquid NAME           the liquid's density from a preset (--density wins)\n"
-         "  --ball NAME             the ball's mass from a material's density and the\n"
-         "                          radius (--mass wins)\n"
-         "  --list-presets          list the liquids and ball materials, then stop\n"
-         "  --format csv|json       what to write to standard output (default csv);\n"
-         "                          JSON holds the parameters, the messages and the rows,\n"
-         "                          every real as a string written as in the CSV\n"
-         "  --plot FILE             draw the run as a chart, PNG or SVG by the extension\n"
-         "  --no-csv                write nothing to standard output (with --plot)\n"
-         "  --compare               run several parameter sets: --density, --radius,\n"
-         "                          --mass, --liquid and --ball may be repeated and\n"
-         "                          --settling-per-step takes a list such as 1,2,3;\n"
-         "                          run i takes the i-th value of each, a value given once\n"
-         "                          holds for every run. The CSV gains a leading 'run'\n"
-         "                          column (1, 2, ...) and the plot one curve per run\n"
-         "  --help                  show this text\n"
-         "\n"
-         "Range messages go to standard error. A text that is not a number ends the\n"
-         "program with status 2 and no rows.\n";
+  // The synopsis, wrapped below 80 columns, then one help entry per option.
+  const std::string lead = "usage: " + program;
+  std::string usage = lead;
+  std::size_t column = lead.size();
+  for (const OptionRow& row : Options) {
+    const std::string item =
+        std::string("[") + row.Name + (row.Value ? std::string(" ") + row.Value : "") + "]";
+    if (column + 1 + item.size() > 79) {
+      usage += "\n      ";
+      column = 6;
+    }
+    usage += " " + item;
+    column += 1 + item.size();
+  }
+  usage +=
+      "\n\n"
+      "Runs the buoyancy simulation without a window and writes one CSV row per\n"
+      "immersion step (every 20 ms of simulated time) to standard output.\n\n";
+  for (const OptionRow& row : Options) {
+    std::string left =
+        std::string("  ") + row.Name + (row.Value ? std::string(" ") + row.Value : "");
+    left.resize(std::max<std::size_t>(left.size() + 1, 26), ' ');
+    std::string help = row.Help;
+    for (std::size_t at = help.find('\n'); at != std::string::npos; at = help.find('\n', at + 1))
+      help.insert(at + 1, std::string(26, ' '));
+    usage += left + help + "\n";
+  }
+  usage +=
+      "\n"
+      "Range messages go to standard error. A text that is not a number ends the\n"
+      "program with status 2 and no rows.\n";
+  return usage;
 }
 
 }  // namespace buoyancy::trace
