@@ -4,6 +4,7 @@
 #include <string>
 
 #include "fpu_environment.h"
+#include "default_run.h"
 #include "number_text.h"
 #include "simulation_state.h"
 #include "steps.h"
@@ -12,14 +13,7 @@ namespace {
 
 using namespace buoyancy;
 
-SimulationState DefaultRun() {
-  SimulationState state;
-  InitializeSimulation(state);
-  state.LiquidDensity = Extended(1000);
-  state.BallRadius = TextToFloat("0.15", ".");
-  state.BallMass = Extended(5);
-  return state;
-}
+using bench::DefaultRun;
 
 void BM_ImmersionStep(benchmark::State& bench) {
   SimulationState state = DefaultRun();

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "default_run.h"
 #include "number_text.h"
 #include "simulation_state.h"
 #include "steps.h"
@@ -14,14 +15,7 @@ namespace {
 
 using namespace buoyancy;
 
-SimulationState DefaultRun() {
-  SimulationState state;
-  InitializeSimulation(state);
-  state.LiquidDensity = Extended(1000);
-  state.BallRadius = TextToFloat("0.15", ".");
-  state.BallMass = Extended(5);
-  return state;
-}
+using bench::DefaultRun;
 
 volatile unsigned long long Sink;
 
