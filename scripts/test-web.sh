@@ -7,9 +7,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 "$here/build-web.sh"
 "$here/build.sh"
 cd "$here/.."
-# Listing the GL tests of the same build needs an X display.
-. "$here/xvfb.sh"
-[ -n "${DISPLAY:-}" ] || start_xvfb
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 700 "$XDG_RUNTIME_DIR"
 PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --ignore-scripts --loglevel=error

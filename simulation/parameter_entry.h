@@ -17,8 +17,8 @@ inline constexpr const char* MassMessage = "Mass cant be negative";
 
 inline constexpr Extended MaxRadius = Extended::FromBits(0x3FFE, 0x8000000000000000);  // 0.5
 inline constexpr Extended ReplacementRadius = MaxRadius;
-inline const Extended ReplacementMass{5};
-inline const Extended ReplacementDensity{1000};
+inline constexpr Extended ReplacementMass{5};
+inline constexpr Extended ReplacementDensity{1000};
 
 // What Go! needs of the window: its three fields and its message boxes.
 class ParameterForm {

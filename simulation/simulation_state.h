@@ -21,16 +21,16 @@ struct SimulationState {
 // Scene geometry and physics shared by the steps and the drawing. The non-integers are the
 // extended numbers nearest to the decimal values, given by their bits so that every platform
 // starts from the same ones.
-inline const Extended SurfaceHeight{8};
-inline const Extended SettleTrigger{9};
+inline constexpr Extended SurfaceHeight{8};
+inline constexpr Extended SettleTrigger{9};
 inline constexpr Extended Gravity = Extended::FromBits(0x4002, 0x9CCCCCCCCCCCCCCD);         // 9.8
 inline constexpr Extended DoubledGravity = Extended::FromBits(0x4003, 0x9CCCCCCCCCCCCCCD);  // 19.6
-inline const Extended BrakingDensityMultiplier{3};
+inline constexpr Extended BrakingDensityMultiplier{3};
 // 4 * pi / 3 with pi taken as 3.14, divided in extended precision: one unit in the last place
 // above the extended number nearest 12.56 / 3.
 inline constexpr Extended VolumeFactor = Extended::FromBits(0x4001, 0x85F92C5F92C5F92D);
 inline constexpr Extended StartHeight = Extended::FromBits(0x3FFB, 0xCCCCCCCCCCCCCCCD);      // 0.1
-inline const Extended StartSettleLevel{6};
+inline constexpr Extended StartSettleLevel{6};
 inline constexpr Extended SettleIncrement = Extended::FromBits(0x3FF8, 0xA3D70A3D70A3D70A);  // 0.01
 
 // Interval of the immersion timer in ms; it also fixes TimeStep.

@@ -4,9 +4,9 @@ namespace buoyancy {
 
 namespace {
 
-const Extended kTwo{2};
-const Extended kOne{1};
-const Extended kZero{0};
+constexpr Extended kTwo{2};
+constexpr Extended kOne{1};
+constexpr Extended kZero{0};
 
 // Displacement over one TimeStep. The half-acceleration term is subtracted whatever the sign
 // of the buoyancy factor; that is how the ball dips before it climbs.

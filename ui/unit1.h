@@ -45,7 +45,7 @@ class TForm1 : public QWidget,
   const buoyancy::SimulationState& Simulation() const { return FState; }
   // The picture's native window; null when no OpenGL can be had.
   buoyancy::DrawingSurface* Surface() const { return FDeviceContext; }
-  // The widget that holds the picture in the client area; null with the picture.
+  // The widget that holds the picture in the client area; null without a picture.
   QWidget* Picture() const { return FPicture; }
   QScrollArea* ScrollArea() const { return FScrollArea; }
   const std::string& DecimalSeparator() const { return FDecimalSeparator; }
