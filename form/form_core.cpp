@@ -76,8 +76,8 @@ void FormCore::SetFieldText(ParameterField field, const std::string& text) {
   SetEdit(EditOf(field), text);
 }
 
-void FormCore::ShowMessage(const std::string& message) { FView.ShowMessageBox(message); }
+void FormCore::ShowMessage(const std::string& message) { FView.ShowBox(message, false); }
 
-void FormCore::ShowConversionError(const std::string& message) { FView.ShowErrorBox(message); }
+void FormCore::ShowConversionError(const std::string& message) { FView.ShowBox(message, true); }
 
 }  // namespace buoyancy

@@ -3,15 +3,8 @@
 namespace buoyancy {
 
 const char* EditName(FormEdit edit) {
-  switch (edit) {
-    case FormEdit::Edit1:
-      return "Edit1";
-    case FormEdit::Edit2:
-      return "Edit2";
-    case FormEdit::Edit3:
-      break;
-  }
-  return "Edit3";
+  static const char* const Names[] = {"Edit1", "Edit2", "Edit3"};
+  return Names[static_cast<int>(edit)];
 }
 
 }  // namespace buoyancy

@@ -29,10 +29,9 @@ class FormView {
   // running undisturbed (pressing Go! faster than the period would otherwise hold off every
   // step); switching on a stopped one starts a fresh period.
   virtual void SetTimerEnabled(FormTimer timer, bool enabled) = 0;
-  // A modal message without icon, one OK; returns once it is closed. Timers go on meanwhile.
-  virtual void ShowMessageBox(const std::string& text) = 0;
-  // The same with the stop icon, for a text that is not a number.
-  virtual void ShowErrorBox(const std::string& text) = 0;
+  // A modal box with the text and one OK, and the stop icon when `error` (a text that is not
+  // a number); returns once it is closed. Timers go on meanwhile.
+  virtual void ShowBox(const std::string& text, bool error) = 0;
 };
 
 }  // namespace buoyancy

@@ -146,6 +146,10 @@ void TForm1::SetTimerEnabled(buoyancy::FormTimer timer, bool enabled) {
   buoyancy::SwitchTimer(*TimerOf(timer), enabled);
 }
 
-void TForm1::ShowMessageBox(const std::string& text) { buoyancy::ShowMessageBox(this, text); }
-
-void TForm1::ShowErrorBox(const std::string& text) { buoyancy::ShowErrorBox(this, text); }
+void TForm1::ShowBox(const std::string& text, bool error) {
+  if (error) {
+    buoyancy::ShowErrorBox(this, text);
+  } else {
+    buoyancy::ShowMessageBox(this, text);
+  }
+}

@@ -123,6 +123,4 @@ void TForm1::SetTimerEnabled(buoyancy::FormTimer timer, bool enabled) {
   TimerOf(timer).SetEnabled(enabled);
 }
 
-void TForm1::ShowMessageBox(const std::string& text) { web::ShowBox(text, false); }
-
-void TForm1::ShowErrorBox(const std::string& text) { web::ShowBox(text, true); }
+void TForm1::ShowBox(const std::string& text, bool error) { web::ShowBox(text, error); }

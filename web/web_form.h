@@ -36,8 +36,7 @@ class TForm1 : private buoyancy::FormView, public buoyancy::FormCore {
   void SetEditText(buoyancy::FormEdit edit, const std::string& text) override;
   void SetTimerInterval(buoyancy::FormTimer timer, int intervalMs) override;
   void SetTimerEnabled(buoyancy::FormTimer timer, bool enabled) override;
-  void ShowMessageBox(const std::string& text) override;
-  void ShowErrorBox(const std::string& text) override;
+  void ShowBox(const std::string& text, bool error) override;
 
   buoyancy::web::PageTimer Timer1;  // 5 ms: view refresh
   buoyancy::web::PageTimer Timer4;  // 20 ms: immersion step

@@ -14,15 +14,8 @@ namespace buoyancy {
 namespace {
 
 const char* TimerName(FormTimer timer) {
-  switch (timer) {
-    case FormTimer::Timer1:
-      return "Timer1";
-    case FormTimer::Timer4:
-      return "Timer4";
-    case FormTimer::Timer7:
-      break;
-  }
-  return "Timer7";
+  static const char* const Names[] = {"Timer1", "Timer4", "Timer7"};
+  return Names[static_cast<int>(timer)];
 }
 
 // Records, in order, every field write, timer switch and box; holds the fields' texts.
@@ -40,8 +33,9 @@ class RecordingView final : public FormView {
   void SetTimerEnabled(FormTimer timer, bool enabled) override {
     Events.push_back(std::string(enabled ? "on " : "off ") + TimerName(timer));
   }
-  void ShowMessageBox(const std::string& text) override { Events.push_back("message " + text); }
-  void ShowErrorBox(const std::string& text) override { Events.push_back("error " + text); }
+  void ShowBox(const std::string& text, bool error) override {
+    Events.push_back((error ? "error " : "message ") + text);
+  }
 
   std::string Texts[3];
   std::vector<std::string> Events;
