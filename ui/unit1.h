@@ -37,9 +37,9 @@ class TForm1 : public QWidget, private buoyancy::FormView, public buoyancy::Form
   QPushButton* BitBtn1;  // Go!
   QPushButton* BitBtn2;  // Restart
   QPushButton* BitBtn3;  // Exit
-  QTimer* Timer1;  // 5 ms: view refresh
-  QTimer* Timer4;  // 20 ms: immersion step
-  QTimer* Timer7;  // 10 ms: settling step
+  QTimer* Timer1;  // view refresh
+  QTimer* Timer4;  // immersion step
+  QTimer* Timer7;  // settling step
 
   // The picture's native window; null when no OpenGL can be had.
   buoyancy::DrawingSurface* Surface() const { return FDeviceContext; }

@@ -38,9 +38,9 @@ class TForm1 : private buoyancy::FormView, public buoyancy::FormCore {
   void SetTimerEnabled(buoyancy::FormTimer timer, bool enabled) override;
   void ShowBox(const std::string& text, bool error) override;
 
-  buoyancy::web::PageTimer Timer1;  // 5 ms: view refresh
-  buoyancy::web::PageTimer Timer4;  // 20 ms: immersion step
-  buoyancy::web::PageTimer Timer7;  // 10 ms: settling step
+  buoyancy::web::PageTimer Timer1;  // view refresh
+  buoyancy::web::PageTimer Timer4;  // immersion step
+  buoyancy::web::PageTimer Timer7;  // settling step
 
   EMSCRIPTEN_WEBGL_CONTEXT_HANDLE FRenderContext = 0;
   GLUquadric* FQuadric = nullptr;
