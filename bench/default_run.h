@@ -1,17 +1,20 @@
 #pragma once
 
+#include "form_defaults.h"
 #include "number_text.h"
 #include "simulation_state.h"
 
 namespace buoyancy::bench {
 
-// The creation values with the window's default parameters: density 1000, radius 0.15, mass 5.
+// The creation values with the window's default parameters (DefaultFormDef), read as Go! reads
+// the untouched fields.
 inline SimulationState DefaultRun() {
+  const FormDef defaults = DefaultFormDef(".");
   SimulationState state;
-  InitializeSimulation(state);
-  state.LiquidDensity = Extended(1000);
-  state.BallRadius = TextToFloat("0.15", ".");
-  state.BallMass = Extended(5);
+  InitializeSimulation(state, defaults.ImmersionIntervalMs);
+  state.LiquidDensity = TextToFloat(defaults.DensityText, ".");
+  state.BallRadius = TextToFloat(defaults.RadiusText, ".");
+  state.BallMass = TextToFloat(defaults.MassText, ".");
   return state;
 }
 

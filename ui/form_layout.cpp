@@ -34,8 +34,8 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top) {
   return label;
 }
 
-QLineEdit* MakeEdit(QWidget* parent, const QString& text, int left, int top, int width) {
-  auto* edit = new QLineEdit(text, parent);
+QLineEdit* MakeEdit(QWidget* parent, int left, int top, int width) {
+  auto* edit = new QLineEdit(parent);
   edit->setGeometry(left, top, width, 21);
   return edit;
 }
@@ -121,12 +121,10 @@ void TForm1::CreateControls() {
   StaticText4 = MakeLabel(Panel1, QStringLiteral(u"Плотность ж. кг\\м^3, (>0)"), 40, 8);
   StaticText2 = MakeLabel(Panel1, QStringLiteral(u"Радиус шара,м, (0;0.5)"), 184, 8);
   StaticText1 = MakeLabel(Panel1, QStringLiteral(u"Масса,кг, (>0 )"), 304, 8);
-  Edit1 = MakeEdit(Panel1, QStringLiteral("1000"), 40, 32, 121);
-  // The radius is written in the locale's own number format so that the untouched default
-  // reads back under any locale.
-  Edit2 = MakeEdit(Panel1, QStringLiteral("0") + QString::fromStdString(FDecimalSeparator) +
-                               QStringLiteral("15"), 184, 32, 97);
-  Edit3 = MakeEdit(Panel1, QStringLiteral("5"), 304, 32, 121);
+  // Their default texts are the form core's to write (FormCore::Start).
+  Edit1 = MakeEdit(Panel1, 40, 32, 121);
+  Edit2 = MakeEdit(Panel1, 184, 32, 97);
+  Edit3 = MakeEdit(Panel1, 304, 32, 121);
   BitBtn1 = MakeButton(Panel1, QStringLiteral("Go!"), 432, 121);
   BitBtn2 = MakeButton(Panel1, QStringLiteral("Restart"), 560, 113);
   BitBtn3 = MakeButton(Panel1, QStringLiteral("Exit"), 680, 105);

@@ -15,29 +15,27 @@
 #include "frame_drawing.h"
 #include "lighting.h"
 #include "message_boxes.h"
-#include "steps.h"
 #include "timer_switch.h"
 #include "view_setup.h"
 
 namespace {
 
-QTimer* MakeTimer(QObject* owner, int intervalMs) {
+QTimer* MakeTimer(QObject* owner) {
   auto* timer = new QTimer(owner);
-  timer->setInterval(intervalMs);
   timer->setTimerType(Qt::PreciseTimer);
   return timer;
 }
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(QWidget* parent) : QWidget(parent), FormCore(static_cast<FormView&>(*this)) {
   // The application's default locale is the system's; the program never sets another.
-  FDecimalSeparator = buoyancy::DecimalSeparator(QLocale());
+  SetDecimalSeparator(buoyancy::DecimalSeparator(QLocale()));
   CreateControls();
 
-  Timer1 = MakeTimer(this, 5);
-  Timer4 = MakeTimer(this, buoyancy::ImmersionIntervalMs);
-  Timer7 = MakeTimer(this, buoyancy::SettlingIntervalMs);
+  Timer1 = MakeTimer(this);
+  Timer4 = MakeTimer(this);
+  Timer7 = MakeTimer(this);
   connect(Timer1, &QTimer::timeout, this, [this] { FormResize(); });
   connect(Timer4, &QTimer::timeout, this, [this] { Timer4Timer(); });
   connect(Timer7, &QTimer::timeout, this, [this] { Timer7Timer(); });
@@ -45,8 +43,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
   connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
   for (QPushButton* button : {BitBtn1, BitBtn2, BitBtn3}) button->installEventFilter(this);
-  // Armed now; it cannot tick before the event loop runs.
-  Timer1->start();
+  Start(buoyancy::DefaultFormDef(DecimalSeparator()));
 
   FormCreate();
 }
@@ -65,13 +62,10 @@ void TForm1::FormCreate() {
     FDeviceContext->OnResize = [this] { FormResize(); };
     FDeviceContext->OnPaint = [this] { FormPaint(); };
   }
-  buoyancy::InitializeSimulation(FState, Timer4->interval());
 }
 
 void TForm1::FormDestroy() {
-  Timer1->stop();
-  Timer4->stop();
-  Timer7->stop();
+  StopTimers();
   if (FQuadric != nullptr) gluDeleteQuadric(FQuadric);
   FQuadric = nullptr;
   // Give the picture's window back, with its context, while the window that holds it still
@@ -93,27 +87,17 @@ void TForm1::FormResize() {
 
 void TForm1::FormPaint() {
   if (FQuadric == nullptr) return;
-  buoyancy::DrawFrame(FState, FQuadric);
+  buoyancy::DrawFrame(Simulation(), FQuadric);
   FDeviceContext->SwapBuffers();
   // Only now: the frame just presented - the very first one included - was drawn unlit.
   buoyancy::SetupLighting();
 }
 
-void TForm1::BitBtn1Click() {
-  buoyancy::EnterParameters(FState, *this, *this, FDecimalSeparator);
-}
-
-void TForm1::BitBtn2Click() { buoyancy::Restart(FState, *this); }
-
 void TForm1::BitBtn3Click() { close(); }
-
-void TForm1::Timer4Timer() { buoyancy::ImmersionStep(FState, *this); }
-
-void TForm1::Timer7Timer() { buoyancy::SettlingStep(FState); }
 
 void TForm1::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LocaleChange) {
-    FDecimalSeparator = buoyancy::DecimalSeparator(QLocale());
+    SetDecimalSeparator(buoyancy::DecimalSeparator(QLocale()));
   }
   QWidget::changeEvent(event);
 }
@@ -138,37 +122,34 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void TForm1::SetImmersionEnabled(bool enabled) { buoyancy::SwitchTimer(*Timer4, enabled); }
+QLineEdit* TForm1::EditOf(buoyancy::FormEdit edit) const {
+  QLineEdit* const edits[] = {Edit1, Edit2, Edit3};
+  return edits[static_cast<int>(edit)];
+}
 
-void TForm1::SetSettlingEnabled(bool enabled) { buoyancy::SwitchTimer(*Timer7, enabled); }
+std::string TForm1::EditText(buoyancy::FormEdit edit) { return EditOf(edit)->text().toStdString(); }
 
-QLineEdit* TForm1::FieldEdit(buoyancy::ParameterField field) const {
-  switch (field) {
-    case buoyancy::ParameterField::Density:
-      return Edit1;
-    case buoyancy::ParameterField::Radius:
-      return Edit2;
-    case buoyancy::ParameterField::Mass:
-      break;
+void TForm1::SetEditText(buoyancy::FormEdit edit, const std::string& text) {
+  EditOf(edit)->setText(QString::fromStdString(text));
+}
+
+QTimer* TForm1::TimerOf(buoyancy::FormTimer timer) const {
+  QTimer* const timers[] = {Timer1, Timer4, Timer7};
+  return timers[static_cast<int>(timer)];
+}
+
+void TForm1::SetTimerInterval(buoyancy::FormTimer timer, int intervalMs) {
+  TimerOf(timer)->setInterval(intervalMs);
+}
+
+void TForm1::SetTimerEnabled(buoyancy::FormTimer timer, bool enabled) {
+  buoyancy::SwitchTimer(*TimerOf(timer), enabled);
+}
+
+void TForm1::ShowBox(const std::string& text, bool error) {
+  if (error) {
+    buoyancy::ShowErrorBox(this, text);
+  } else {
+    buoyancy::ShowMessageBox(this, text);
   }
-  return Edit3;
-}
-
-std::string TForm1::FieldText(buoyancy::ParameterField field) {
-  return FieldEdit(field)->text().toStdString();
-}
-
-void TForm1::SetFieldText(buoyancy::ParameterField field, const std::string& text) {
-  QLineEdit* edit = FieldEdit(field);
-  const QString newText = QString::fromStdString(text);
-  // Setting the same text would still reset the caret and the undo history.
-  if (edit->text() != newText) edit->setText(newText);
-}
-
-void TForm1::ShowMessage(const std::string& message) {
-  buoyancy::ShowMessageBox(this, message);
-}
-
-void TForm1::ShowConversionError(const std::string& message) {
-  buoyancy::ShowErrorBox(this, message);
 }

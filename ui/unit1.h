@@ -7,8 +7,8 @@
 #include <QWidget>
 
 #include "drawing_surface.h"
-#include "parameter_entry.h"
-#include "simulation_state.h"
+#include "form_core.h"
+#include "form_view.h"
 
 class QFrame;
 class QLabel;
@@ -19,10 +19,9 @@ class QScrollArea;
 class QTimer;
 
 // The program's only window: the picture over the whole client area, the panel of fields and
-// buttons along the bottom, and the three timers. Every behaviour is one of its handlers.
-class TForm1 : public QWidget,
-               private buoyancy::StepTimers,
-               private buoyancy::ParameterForm {
+// buttons along the bottom, and the three timers. Every behaviour is one of its handlers; those
+// the page shares (Go!, Restart, the steps) are the form core's.
+class TForm1 : public QWidget, private buoyancy::FormView, public buoyancy::FormCore {
  public:
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
@@ -38,27 +37,21 @@ class TForm1 : public QWidget,
   QPushButton* BitBtn1;  // Go!
   QPushButton* BitBtn2;  // Restart
   QPushButton* BitBtn3;  // Exit
-  QTimer* Timer1;  // 5 ms: view refresh
-  QTimer* Timer4;  // 20 ms: immersion step
-  QTimer* Timer7;  // 10 ms: settling step
+  QTimer* Timer1;  // view refresh
+  QTimer* Timer4;  // immersion step
+  QTimer* Timer7;  // settling step
 
-  const buoyancy::SimulationState& Simulation() const { return FState; }
   // The picture's native window; null when no OpenGL can be had.
   buoyancy::DrawingSurface* Surface() const { return FDeviceContext; }
   // The widget that holds the picture in the client area; null without a picture.
   QWidget* Picture() const { return FPicture; }
   QScrollArea* ScrollArea() const { return FScrollArea; }
-  const std::string& DecimalSeparator() const { return FDecimalSeparator; }
 
   void FormCreate();
   void FormDestroy();
   void FormPaint();
   void FormResize();
-  void BitBtn1Click();
-  void BitBtn2Click();
   void BitBtn3Click();
-  void Timer4Timer();
-  void Timer7Timer();
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -67,16 +60,14 @@ class TForm1 : public QWidget,
  private:
   void CreateControls();
 
-  // StepTimers
-  void SetImmersionEnabled(bool enabled) override;
-  void SetSettlingEnabled(bool enabled) override;
-
-  // ParameterForm
-  std::string FieldText(buoyancy::ParameterField field) override;
-  void SetFieldText(buoyancy::ParameterField field, const std::string& text) override;
-  void ShowMessage(const std::string& message) override;
-  void ShowConversionError(const std::string& message) override;
-  QLineEdit* FieldEdit(buoyancy::ParameterField field) const;
+  // FormView
+  std::string EditText(buoyancy::FormEdit edit) override;
+  void SetEditText(buoyancy::FormEdit edit, const std::string& text) override;
+  void SetTimerInterval(buoyancy::FormTimer timer, int intervalMs) override;
+  void SetTimerEnabled(buoyancy::FormTimer timer, bool enabled) override;
+  void ShowBox(const std::string& text, bool error) override;
+  QLineEdit* EditOf(buoyancy::FormEdit edit) const;
+  QTimer* TimerOf(buoyancy::FormTimer timer) const;
 
   // Scrolls the panel when it reaches past the client area; its viewport is the client area.
   QScrollArea* FScrollArea = nullptr;
@@ -89,7 +80,4 @@ class TForm1 : public QWidget,
   // The widget placing FDeviceContext in the client area, behind the panel.
   QWidget* FPicture = nullptr;
   GLUquadric* FQuadric = nullptr;
-
-  buoyancy::SimulationState FState;
-  std::string FDecimalSeparator = ".";  // one character, UTF-8
 };

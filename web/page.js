@@ -1,10 +1,10 @@
-// The page side of the window (Module.page): the fields, the modal dialogs, the sizes the view
-// needs, the browser's decimal separator, and the wiring of the buttons to the handlers.
+// The page side of the window (Module.page): the fields' values by element id (the C++ side
+// names them), the modal dialogs, the sizes the view needs, the browser's decimal separator,
+// and the wiring of the buttons to the handlers.
 Module.page = (function() {
   var encoder = new TextEncoder();
   var decoder = new TextDecoder();
   function element(id) { return document.getElementById(id); }
-  var fields = [null, 'Edit1', 'Edit2', 'Edit3'];
   var pixelRatio = window.devicePixelRatio || 1;
 
   // The picture covers the client area; its drawing buffer has the screen's own pixels.
@@ -79,12 +79,8 @@ Module.page = (function() {
   };
 
   return {
-    fieldBytes: function(field) { return encoder.encode(element(fields[field]).value); },
-    setField: function(field, bytes) {
-      var edit = element(fields[field]);
-      var text = decoder.decode(bytes);
-      if (edit.value !== text) edit.value = text;
-    },
+    valueBytes: function(id) { return encoder.encode(element(id).value); },
+    setValue: function(id, bytes) { element(id).value = decoder.decode(bytes); },
     showBox: showBox,
     separatorBytes: function() { return encoder.encode(decimalSeparator()); },
     outerWidth: function() { return element('Form1').offsetWidth; },

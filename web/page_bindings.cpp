@@ -5,11 +5,12 @@
 // Texts cross as (pointer, length) in UTF-8 so that a NUL typed into a field survives both ways.
 // The JavaScript side lives in page.js as Module.page.
 
-EM_JS(int, page_field_length, (int field), { return Module.page.fieldBytes(field).length; });
-EM_JS(void, page_field_copy, (int field, char* out),
-      { HEAPU8.set(Module.page.fieldBytes(field), out); });
-EM_JS(void, page_set_field, (int field, const char* text, int length),
-      { Module.page.setField(field, HEAPU8.subarray(text, text + length)); });
+EM_JS(int, page_value_length, (const char* id),
+      { return Module.page.valueBytes(UTF8ToString(id)).length; });
+EM_JS(void, page_value_copy, (const char* id, char* out),
+      { HEAPU8.set(Module.page.valueBytes(UTF8ToString(id)), out); });
+EM_JS(void, page_set_value, (const char* id, const char* text, int length),
+      { Module.page.setValue(UTF8ToString(id), HEAPU8.subarray(text, text + length)); });
 EM_ASYNC_JS(void, page_show_box, (const char* text, int length, int error),
             { await Module.page.showBox(HEAPU8.slice(text, text + length), error != 0); });
 EM_JS(int, page_separator_length, (), { return Module.page.separatorBytes().length; });
@@ -22,14 +23,14 @@ EM_JS(void, page_show_program_ended, (), { Module.page.showProgramEnded(); });
 
 namespace buoyancy::web {
 
-std::string FieldText(Field field) {
-  std::string text(static_cast<std::size_t>(page_field_length(static_cast<int>(field))), '\0');
-  if (!text.empty()) page_field_copy(static_cast<int>(field), text.data());
+std::string ElementValue(const char* id) {
+  std::string text(static_cast<std::size_t>(page_value_length(id)), '\0');
+  if (!text.empty()) page_value_copy(id, text.data());
   return text;
 }
 
-void SetFieldText(Field field, const std::string& text) {
-  page_set_field(static_cast<int>(field), text.data(), static_cast<int>(text.size()));
+void SetElementValue(const char* id, const std::string& text) {
+  page_set_value(id, text.data(), static_cast<int>(text.size()));
 }
 
 void ShowBox(const std::string& text, bool error) {

@@ -6,14 +6,12 @@
 // fields, the dialogs, the sizes of the window and the picture, the browser's language.
 namespace buoyancy::web {
 
-// The three fields, as the window numbers them: Edit1 density, Edit2 radius, Edit3 mass.
-enum class Field { Edit1 = 1, Edit2 = 2, Edit3 = 3 };
+// The text typed into the input element with the given id, in UTF-8 (a NUL inside it
+// included).
+std::string ElementValue(const char* id);
 
-// The field's text as typed, in UTF-8 (a NUL inside it included).
-std::string FieldText(Field field);
-
-// Replaces the field's text; the page leaves the field alone when the text is the same.
-void SetFieldText(Field field, const std::string& text);
+// Replaces the text of the input element with the given id.
+void SetElementValue(const char* id, const std::string& text);
 
 // Shows a modal dialog captioned "buoyancy" with the text (CR LF starts a new line), one OK
 // that Enter and Esc press, and a stop icon when `error`. Returns once it is closed; meanwhile

@@ -6,8 +6,7 @@
 
 namespace buoyancy::web {
 
-PageTimer::PageTimer(int intervalMs, std::function<void()> onTick)
-    : intervalMs_(intervalMs), onTick_(std::move(onTick)) {}
+PageTimer::PageTimer(std::function<void()> onTick) : onTick_(std::move(onTick)) {}
 
 PageTimer::~PageTimer() { SetEnabled(false); }
 

@@ -7,7 +7,7 @@ namespace buoyancy::web {
 // A periodic browser timer (setInterval) with an on/off switch, like the desktop's timers.
 class PageTimer {
  public:
-  PageTimer(int intervalMs, std::function<void()> onTick);
+  explicit PageTimer(std::function<void()> onTick);
   ~PageTimer();
   PageTimer(const PageTimer&) = delete;
   PageTimer& operator=(const PageTimer&) = delete;
@@ -16,12 +16,13 @@ class PageTimer {
   // starts a fresh period.
   void SetEnabled(bool enabled);
   bool Enabled() const { return id_ != 0; }
-  // Milliseconds between ticks.
+  // Milliseconds between ticks; a change takes effect when the timer is next switched on.
+  void SetInterval(int intervalMs) { intervalMs_ = intervalMs; }
   int Interval() const { return intervalMs_; }
 
  private:
   static void Tick(void* self);
-  int intervalMs_;
+  int intervalMs_ = 0;
   std::function<void()> onTick_;
   long id_ = 0;
 };

@@ -6,7 +6,6 @@
 #include "frame_drawing.h"
 #include "lighting.h"
 #include "page_bindings.h"
-#include "steps.h"
 #include "view_setup.h"
 
 namespace web = buoyancy::web;
@@ -15,18 +14,6 @@ namespace web = buoyancy::web;
 extern "C" void buoyancy_gl_context_created();
 
 namespace {
-
-web::Field FieldOf(buoyancy::ParameterField field) {
-  switch (field) {
-    case buoyancy::ParameterField::Density:
-      return web::Field::Edit1;
-    case buoyancy::ParameterField::Radius:
-      return web::Field::Edit2;
-    case buoyancy::ParameterField::Mass:
-      break;
-  }
-  return web::Field::Edit3;
-}
 
 // The drawing surface: WebGL 1 on the picture canvas, with a depth buffer and no alpha, so
 // the clear colour's alpha of 0.5 never lets the page show through; no antialiasing, so lines
@@ -52,14 +39,13 @@ EMSCRIPTEN_WEBGL_CONTEXT_HANDLE CreatePictureContext() {
 }  // namespace
 
 TForm1::TForm1()
-    : Timer1(5, [this] { FormResize(); }),
-      Timer4(buoyancy::ImmersionIntervalMs, [this] { Timer4Timer(); }),
-      Timer7(buoyancy::SettlingIntervalMs, [this] { Timer7Timer(); }) {
-  FDecimalSeparator = web::DecimalSeparator();
+    : FormCore(static_cast<FormView&>(*this)),
+      Timer1([this] { FormResize(); }),
+      Timer4([this] { Timer4Timer(); }),
+      Timer7([this] { Timer7Timer(); }) {
+  SetDecimalSeparator(web::DecimalSeparator());
   // The radius in the language's own number format, so that the untouched default reads back.
-  web::SetFieldText(web::Field::Edit2, "0" + FDecimalSeparator + "15");
-  // Armed now; it cannot tick before the page's script has finished starting.
-  Timer1.SetEnabled(true);
+  Start(buoyancy::DefaultFormDef(DecimalSeparator()));
   FormCreate();
 }
 
@@ -71,13 +57,10 @@ void TForm1::FormCreate() {
     glPolygonMode(GL_FRONT, GL_FILL);
     FQuadric = gluNewQuadric();
   }
-  buoyancy::InitializeSimulation(FState, Timer4.Interval());
 }
 
 void TForm1::FormDestroy() {
-  Timer1.SetEnabled(false);
-  Timer4.SetEnabled(false);
-  Timer7.SetEnabled(false);
+  StopTimers();
   if (FQuadric != nullptr) gluDeleteQuadric(FQuadric);
   FQuadric = nullptr;
   if (FRenderContext > 0) emscripten_webgl_destroy_context(FRenderContext);
@@ -98,56 +81,46 @@ void TForm1::FormResize() {
 int TForm1::PaintRequested(double /*time*/, void* self) {
   auto* form = static_cast<TForm1*>(self);
   form->FPaintPending = false;
-  if (!form->FEnded) form->FormPaint();
+  if (!form->Ended()) form->FormPaint();
   return EM_FALSE;
 }
 
 void TForm1::FormPaint() {
   if (FQuadric == nullptr) return;
-  buoyancy::DrawFrame(FState, FQuadric);
+  buoyancy::DrawFrame(Simulation(), FQuadric);
   // The browser presents the frame once this returns; lighting set now affects the next one.
   buoyancy::SetupLighting();
 }
 
-void TForm1::BitBtn1Click() {
-  if (FEnded) return;
-  buoyancy::EnterParameters(FState, *this, *this, FDecimalSeparator);
-}
-
-void TForm1::BitBtn2Click() {
-  if (FEnded) return;
-  buoyancy::Restart(FState, *this);
-}
-
 void TForm1::BitBtn3Click() {
-  if (FEnded) return;
-  FEnded = true;
+  if (Ended()) return;
+  End();
   FormDestroy();
   web::ShowProgramEnded();
 }
 
-void TForm1::Timer4Timer() { buoyancy::ImmersionStep(FState, *this); }
+void TForm1::LanguageChange() { SetDecimalSeparator(web::DecimalSeparator()); }
 
-void TForm1::Timer7Timer() { buoyancy::SettlingStep(FState); }
-
-void TForm1::LanguageChange() { FDecimalSeparator = web::DecimalSeparator(); }
-
-void TForm1::SetImmersionEnabled(bool enabled) {
-  if (!FEnded) Timer4.SetEnabled(enabled);
+web::PageTimer& TForm1::TimerOf(buoyancy::FormTimer timer) {
+  web::PageTimer* const timers[] = {&Timer1, &Timer4, &Timer7};
+  return *timers[static_cast<int>(timer)];
 }
 
-void TForm1::SetSettlingEnabled(bool enabled) {
-  if (!FEnded) Timer7.SetEnabled(enabled);
+// The page's elements carry the components' names.
+std::string TForm1::EditText(buoyancy::FormEdit edit) {
+  return web::ElementValue(buoyancy::EditName(edit));
 }
 
-std::string TForm1::FieldText(buoyancy::ParameterField field) {
-  return web::FieldText(FieldOf(field));
+void TForm1::SetEditText(buoyancy::FormEdit edit, const std::string& text) {
+  web::SetElementValue(buoyancy::EditName(edit), text);
 }
 
-void TForm1::SetFieldText(buoyancy::ParameterField field, const std::string& text) {
-  web::SetFieldText(FieldOf(field), text);
+void TForm1::SetTimerInterval(buoyancy::FormTimer timer, int intervalMs) {
+  TimerOf(timer).SetInterval(intervalMs);
 }
 
-void TForm1::ShowMessage(const std::string& message) { web::ShowBox(message, false); }
+void TForm1::SetTimerEnabled(buoyancy::FormTimer timer, bool enabled) {
+  TimerOf(timer).SetEnabled(enabled);
+}
 
-void TForm1::ShowConversionError(const std::string& message) { web::ShowBox(message, true); }
+void TForm1::ShowBox(const std::string& text, bool error) { web::ShowBox(text, error); }

@@ -6,6 +6,7 @@
 #include <QSurfaceFormat>
 #include <QTimer>
 
+#include "form_defaults.h"
 #include "fpu_environment.h"
 
 namespace {
@@ -38,7 +39,7 @@ int main(int argc, char** argv) {
 
   QTimer timer;
   QObject::connect(&timer, &QTimer::timeout, &widget, [&widget] { widget.update(); });
-  timer.start(5);
+  timer.start(buoyancy::DefaultFormDef(".").RefreshIntervalMs);
   widget.show();
   return application.exec();
 }

@@ -1,24 +1,23 @@
 // --format json holds the same runs as the CSV, value for value, and the checks' messages.
+// Read back without Qt, so the fast loop runs it too.
 #include <gtest/gtest.h>
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonValue>
+#include <optional>
 #include <ostream>
 #include <string>
 
+#include "json_reader.h"
 #include "run_trace.h"
 
 namespace {
 
 using trace_test::Cells;
+using trace_test::Json;
 using trace_test::Lines;
 using trace_test::RunTrace;
 
-std::string Cell(const QJsonValue& value) {
-  return value.isString() ? value.toString().toStdString()
-                          : std::to_string(value.toInteger(-1));
+std::string Cell(const Json& value) {
+  return value.IsString() ? value.text : std::to_string(value.ToInteger(-1));
 }
 
 struct JsonCase {
@@ -39,53 +38,70 @@ TEST_P(JsonOutput, HoldsEveryCsvValueAndTheMessages) {
   ASSERT_EQ(json.status, 0) << json.err;
   EXPECT_EQ(json.err, csv.err);
 
-  QJsonParseError error{};
-  const QJsonDocument document =
-      QJsonDocument::fromJson(QByteArray::fromStdString(json.out), &error);
-  ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
-  const QJsonObject root = document.object();
-  const QJsonArray runs = root["runs"].toArray();
-  ASSERT_EQ(runs.size(), c.runs);
+  std::string error;
+  const std::optional<Json> document = trace_test::ParseJson(json.out, error);
+  ASSERT_TRUE(document) << error;
+  const Json& root = *document;
+  ASSERT_EQ(root.kind, Json::Kind::Object);
+  const Json& runs = root["runs"];
+  ASSERT_EQ(runs.Size(), static_cast<std::size_t>(c.runs));
 
   // The CSV's header, less a leading run column, names the JSON columns.
   const auto lines = Lines(csv.out);
   auto header = Cells(lines.at(0));
   const bool runColumn = header.at(0) == "run";
   if (runColumn) header.erase(header.begin());
-  const QJsonArray columns = root["columns"].toArray();
-  ASSERT_EQ(static_cast<std::size_t>(columns.size()), header.size());
-  for (std::size_t i = 0; i < header.size(); ++i)
-    EXPECT_EQ(columns[static_cast<qsizetype>(i)].toString().toStdString(), header[i]);
+  const Json& columns = root["columns"];
+  ASSERT_EQ(columns.Size(), header.size());
+  for (std::size_t i = 0; i < header.size(); ++i) {
+    EXPECT_TRUE(columns[i].IsString());
+    EXPECT_EQ(columns[i].text, header[i]);
+  }
 
   std::size_t line = 1;
   std::string messages;
-  for (const QJsonValue& runValue : runs) {
-    const QJsonObject run = runValue.toObject();
+  for (const Json& run : runs.items) {
     const std::string prefix =
-        c.runs > 1 ? "run " + std::to_string(run["run"].toInt()) + ": " : "";
-    for (const QJsonValue& message : run["messages"].toArray())
-      messages += prefix + message.toString().toStdString() + "\n";
-    const QJsonArray rows = run["rows"].toArray();
-    for (const QJsonValue& rowValue : rows) {
+        c.runs > 1 ? "run " + std::to_string(run["run"].ToInteger(0)) + ": " : "";
+    for (const Json& message : run["messages"].items) messages += prefix + message.text + "\n";
+    const Json& rows = run["rows"];
+    for (const Json& row : rows.items) {
       ASSERT_LT(line, lines.size());
       auto cells = Cells(lines[line++]);
       if (runColumn) {
-        EXPECT_EQ(cells.at(0), std::to_string(run["run"].toInt()));
+        EXPECT_EQ(cells.at(0), std::to_string(run["run"].ToInteger(0)));
         cells.erase(cells.begin());
       }
-      const QJsonArray row = rowValue.toArray();
-      ASSERT_EQ(static_cast<std::size_t>(row.size()), cells.size());
+      ASSERT_EQ(row.Size(), cells.size());
       for (std::size_t i = 0; i < cells.size(); ++i)
-        ASSERT_EQ(Cell(row[static_cast<qsizetype>(i)]), cells[i]) << "line " << line << " column " << i;
+        ASSERT_EQ(Cell(row[i]), cells[i]) << "line " << line << " column " << i;
     }
     // The parameters are the values the run went with: those of its first row.
-    const QJsonObject parameters = run["parameters"].toObject();
-    EXPECT_EQ(Cell(parameters["density"]), Cell(rows[0].toArray()[2]));
-    EXPECT_EQ(Cell(parameters["radius"]), Cell(rows[0].toArray()[3]));
-    EXPECT_EQ(Cell(parameters["mass"]), Cell(rows[0].toArray()[4]));
+    const Json& parameters = run["parameters"];
+    EXPECT_EQ(Cell(parameters["density"]), Cell(rows[0][2]));
+    EXPECT_EQ(Cell(parameters["radius"]), Cell(rows[0][3]));
+    EXPECT_EQ(Cell(parameters["mass"]), Cell(rows[0][4]));
   }
   EXPECT_EQ(line, lines.size());
   EXPECT_EQ(messages, csv.err);
+}
+
+// The reader refuses what is not exactly one JSON value, so a malformed document cannot pass.
+TEST(JsonReader, ReadsJsonAndRefusesWhatIsNot) {
+  std::string error;
+  const auto read =
+      trace_test::ParseJson(R"( {"a": ["\u00e9\ud83d\ude00\n", -0.5e3, 12, true, null]} )", error);
+  ASSERT_TRUE(read) << error;
+  const Json& a = (*read)["a"];
+  EXPECT_EQ(a[0].text, "\xC3\xA9\xF0\x9F\x98\x80\n");
+  EXPECT_EQ(a[1].ToInteger(-1), -1) << "not a whole number";
+  EXPECT_EQ(a[2].ToInteger(-1), 12);
+  EXPECT_EQ(a[3].kind, Json::Kind::Bool);
+  EXPECT_EQ(a[4].kind, Json::Kind::Null);
+  for (const char* bad : {"", "{\"a\":1,}", "[1 2]", "[1]x", "\"\x01\"", "01", "[-]", "\"\\ud800\"",
+                          "{a:1}", "[\"\\q\"]", "[1.]", "tru", "{\"a\" 1}", "\"open"}) {
+    EXPECT_FALSE(trace_test::ParseJson(bad, error)) << bad;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

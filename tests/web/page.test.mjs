@@ -213,6 +213,33 @@ describe('the page in a browser whose language writes 1.5', () => {
     assert.deepEqual(page.buoyancyErrors, []);
   });
 
+  it('Go! pressed again during a run leaves the immersion timer running on its period', async () => {
+    const page = await openPage(browser);
+    // Every interval the page sets or clears from now on.
+    await page.evaluate(() => {
+      window.intervalCalls = [];
+      const set = window.setInterval, clear = window.clearInterval;
+      window.setInterval = function(callback, ms, ...rest) {
+        const id = set.call(this, callback, ms, ...rest);
+        window.intervalCalls.push(`set ${ms} -> ${id}`);
+        return id;
+      };
+      window.clearInterval = function(id) {
+        window.intervalCalls.push(`clear ${id}`);
+        return clear.call(this, id);
+      };
+    });
+    await page.click('#BitBtn1');
+    const started = await page.evaluate(() => window.intervalCalls);
+    assert.equal(started.length, 1);
+    assert.match(started[0], /^set 20 -> /);
+    // Restarting it on every press would hold off its every tick: the ball would barely rise.
+    for (let i = 0; i < 20; i++) await page.click('#BitBtn1');
+    const calls = await page.evaluate(() => window.intervalCalls);
+    assert.deepEqual(calls.filter((call) => !/^set 10 -> /.test(call)), started);
+    assert.deepEqual(page.buoyancyErrors, []);
+  });
+
   // Each range message, and the error box, while a run is under way: the dialog is modal and
   // the ball goes on moving under it.
   const cases = [

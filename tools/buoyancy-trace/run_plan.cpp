@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "form_defaults.h"
 #include "number_text.h"
 #include "parameter_entry.h"
 #include "presets.h"
@@ -44,21 +45,22 @@ std::optional<std::vector<RunSetup>> PlanRuns(const TraceOptions& options, std::
   }
 
   const std::string& separator = options.Separator;
+  // The window's defaults are numbers, so they are written with whatever separator is in use.
+  const FormDef defaults = DefaultFormDef(separator);
   std::vector<RunSetup> setups(runs);
   for (std::size_t i = 0; i < runs; ++i) {
     RunSetup& setup = setups[i];
-    // The defaults are numbers, so they are written with whatever separator is in use.
-    setup.RadiusText = options.RadiusTexts.empty() ? "0" + separator + "15"
-                                                   : Pick(options.RadiusTexts, i);
+    setup.RadiusText =
+        options.RadiusTexts.empty() ? defaults.RadiusText : Pick(options.RadiusTexts, i);
     if (!options.DensityTexts.empty()) {
       setup.DensityText = Pick(options.DensityTexts, i);
     } else if (liquidPreset) {
       setup.Liquid = Pick(options.LiquidNames, i);
       setup.DensityText = FloatToText(*FindPreset(LiquidPresets(), setup.Liquid), separator);
     } else {
-      setup.DensityText = "1000";
+      setup.DensityText = defaults.DensityText;
     }
-    setup.MassText = options.MassTexts.empty() ? "5" : Pick(options.MassTexts, i);
+    setup.MassText = options.MassTexts.empty() ? defaults.MassText : Pick(options.MassTexts, i);
     if (ballPreset) {
       setup.Ball = Pick(options.BallNames, i);
       // A radius that is not a number is refused when the run is entered; the mass is moot.

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "form_defaults.h"
 #include "presets.h"
 
 namespace buoyancy::trace {
@@ -84,23 +85,27 @@ using Apply = bool (*)(TraceOptions& options, const std::string& value, std::str
 struct OptionRow {
   const char* Name;
   const char* Value;  // what follows the option in the usage; nullptr for a switch
-  const char* Help;   // '\n' starts a continuation line
+  std::string Help;   // '\n' starts a continuation line
   Apply Run;
 };
 
+// The window's defaults as the help shows them, with the default separator.
+const FormDef Defaults = DefaultFormDef(TraceOptions().Separator);
+
 const OptionRow Options[] = {
-    {"--density", "TEXT", "liquid density in kg/m^3 (default 1000)",
+    {"--density", "TEXT", "liquid density in kg/m^3 (default " + Defaults.DensityText + ")",
      [](TraceOptions& o, const std::string& v, std::string&) {
        Give(o, o.DensityTexts, v);
        return true;
      }},
-    {"--radius", "TEXT", "ball radius in m (default 0.15)",
+    {"--radius", "TEXT", "ball radius in m (default " + Defaults.RadiusText + ")",
      [](TraceOptions& o, const std::string& v, std::string&) {
        Give(o, o.RadiusTexts, v);
        return true;
      }},
     {"--mass", "TEXT",
-     "ball mass in kg (default 5)\ntexts are read exactly as the window reads its fields",
+     "ball mass in kg (default " + Defaults.MassText +
+         ")\ntexts are read exactly as the window reads its fields",
      [](TraceOptions& o, const std::string& v, std::string&) {
        Give(o, o.MassTexts, v);
        return true;

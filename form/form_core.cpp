@@ -1,0 +1,83 @@
+#include "form_core.h"
+
+#include "steps.h"
+
+namespace buoyancy {
+
+namespace {
+
+// The fields left to right hold density, radius and mass.
+FormEdit EditOf(ParameterField field) {
+  switch (field) {
+    case ParameterField::Density:
+      return FormEdit::Edit1;
+    case ParameterField::Radius:
+      return FormEdit::Edit2;
+    case ParameterField::Mass:
+      break;
+  }
+  return FormEdit::Edit3;
+}
+
+}  // namespace
+
+FormCore::FormCore(FormView& view) : FView(view) {}
+
+void FormCore::Start(const FormDef& def) {
+  SetEdit(FormEdit::Edit1, def.DensityText);
+  SetEdit(FormEdit::Edit2, def.RadiusText);
+  SetEdit(FormEdit::Edit3, def.MassText);
+  FView.SetTimerInterval(FormTimer::Timer1, def.RefreshIntervalMs);
+  FView.SetTimerInterval(FormTimer::Timer4, def.ImmersionIntervalMs);
+  FView.SetTimerInterval(FormTimer::Timer7, def.SettlingIntervalMs);
+  FView.SetTimerEnabled(FormTimer::Timer1, true);
+  InitializeSimulation(FState, def.ImmersionIntervalMs);
+}
+
+void FormCore::BitBtn1Click() {
+  if (FEnded) return;
+  EnterParameters(FState, *this, *this, FDecimalSeparator);
+}
+
+void FormCore::BitBtn2Click() {
+  if (FEnded) return;
+  Restart(FState, *this);
+}
+
+void FormCore::Timer4Timer() { ImmersionStep(FState, *this); }
+
+void FormCore::Timer7Timer() { SettlingStep(FState); }
+
+void FormCore::StopTimers() {
+  FView.SetTimerEnabled(FormTimer::Timer1, false);
+  FView.SetTimerEnabled(FormTimer::Timer4, false);
+  FView.SetTimerEnabled(FormTimer::Timer7, false);
+}
+
+void FormCore::End() { FEnded = true; }
+
+void FormCore::SetEdit(FormEdit edit, const std::string& text) {
+  // Setting the same text would still reset the caret and the undo history.
+  if (FView.EditText(edit) != text) FView.SetEditText(edit, text);
+}
+
+// A Go! that was waiting in a box when the program ended must not start the run again.
+void FormCore::SetImmersionEnabled(bool enabled) {
+  if (!FEnded) FView.SetTimerEnabled(FormTimer::Timer4, enabled);
+}
+
+void FormCore::SetSettlingEnabled(bool enabled) {
+  if (!FEnded) FView.SetTimerEnabled(FormTimer::Timer7, enabled);
+}
+
+std::string FormCore::FieldText(ParameterField field) { return FView.EditText(EditOf(field)); }
+
+void FormCore::SetFieldText(ParameterField field, const std::string& text) {
+  SetEdit(EditOf(field), text);
+}
+
+void FormCore::ShowMessage(const std::string& message) { FView.ShowBox(message, false); }
+
+void FormCore::ShowConversionError(const std::string& message) { FView.ShowBox(message, true); }
+
+}  // namespace buoyancy

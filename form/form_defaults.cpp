@@ -1,0 +1,19 @@
+#include "form_defaults.h"
+
+#include "simulation_state.h"
+
+namespace buoyancy {
+
+FormDef DefaultFormDef(std::string_view separator) {
+  FormDef def;
+  def.DensityText = "1000";
+  def.RadiusText = "0" + std::string(separator) + "15";
+  def.MassText = "5";
+  def.RefreshIntervalMs = 5;
+  // The immersion interval also fixes the simulation's TimeStep; both are the simulation's.
+  def.ImmersionIntervalMs = ImmersionIntervalMs;
+  def.SettlingIntervalMs = SettlingIntervalMs;
+  return def;
+}
+
+}  // namespace buoyancy

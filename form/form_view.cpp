@@ -1,0 +1,10 @@
+#include "form_view.h"
+
+namespace buoyancy {
+
+const char* EditName(FormEdit edit) {
+  static const char* const Names[] = {"Edit1", "Edit2", "Edit3"};
+  return Names[static_cast<int>(edit)];
+}
+
+}  // namespace buoyancy
