@@ -1,5 +1,6 @@
 # Sourced: the one way the scripts and tests start a private X display. Xvfb picks a free display
-# itself (-displayfd) and says which once it accepts clients, so parallel runs never share one.
+# itself (-displayfd) and says which once it accepts clients, so parallel runs never share one;
+# -noreset keeps it up past its last client.
 #   launch_xvfb [LOG]   starts Xvfb detached (every descriptor closed or redirected, its output
 #                       to LOG or nowhere): sets XVFB_PID and XVFB_DISPLAY (":N"), or fails
 #   start_xvfb          launch_xvfb, exports DISPLAY, and stops Xvfb when the shell exits
