@@ -259,8 +259,8 @@ TEST(SphereTessellationTest, ThirtySlicesAndThirtyStacks) {
   const auto fans = std::count_if(triangles.begin(), triangles.end(), [&](const Triangle& t) {
     return std::any_of(t.begin(), t.end(), atTheCentre);
   });
-  ASSERT_GT(fans, 0);
   const auto slices = fans / 2;
+  ASSERT_GT(slices, 0) << "no pole fans";
   EXPECT_EQ(slices, 30);
   EXPECT_EQ(static_cast<long>(triangles.size()) % (2 * slices), 0);
   EXPECT_EQ(static_cast<long>(triangles.size()) / (2 * slices) + 1, 30) << "stacks";
