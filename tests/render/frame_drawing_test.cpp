@@ -1,19 +1,23 @@
-#include <cmath>
-#include <memory>
-#include <vector>
+#include "frame_drawing.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <gtest/gtest.h>
 
-#include <string>
-
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "drawing_surface.h"
 #include "extended_literal.h"
-#include "frame_drawing.h"
+#include "feedback.h"
 #include "lighting.h"
 #include "picture.h"
 #include "pixel_format.h"
@@ -152,7 +156,8 @@ TEST_P(BallTest, CentredAtItsHeight) {
   const double aspect = 781.0 / 614.0;
   OffscreenFrame frame(769, 601);
   ASSERT_TRUE(frame.Ready());
-  frame.Draw(Ball(buoyancy::Ext(GetParam()), buoyancy::Ext("0.3")), buoyancy::AspectRatio(781, 614));
+  frame.Draw(Ball(buoyancy::Ext(GetParam()), buoyancy::Ext("0.3")),
+             buoyancy::AspectRatio(781, 614));
   const QImage image = frame.Read();
   const ViewMapping map{769, 601, aspect};
 
@@ -160,8 +165,8 @@ TEST_P(BallTest, CentredAtItsHeight) {
   const double row = map.Row(height);
   int first = 0;
   int last = 0;
-  ASSERT_TRUE(DrawnExtent(image, column, static_cast<int>(row) - 12,
-                          static_cast<int>(row) + 12, &first, &last));
+  ASSERT_TRUE(DrawnExtent(image, column, static_cast<int>(row) - 12, static_cast<int>(row) + 12,
+                          &first, &last));
   EXPECT_NEAR((first + last + 1) / 2.0, row, 1.5);
   EXPECT_GT(last - first, 4) << "a ball of radius 0.3 spans several rows";
 }
@@ -173,8 +178,29 @@ TEST(BallTest, NoneBeforeTheRadiusIsSet) {
   ASSERT_TRUE(frame.Ready());
   frame.Draw(Ball(buoyancy::Extended(4), buoyancy::Extended(0)), buoyancy::AspectRatio(781, 614));
   const ViewMapping map{769, 601, 781.0 / 614.0};
-  EXPECT_TRUE(IsBackground(frame.Read().pixelColor(static_cast<int>(map.Column(0.0)),
-                                                   static_cast<int>(map.Row(4.0)))));
+  EXPECT_TRUE(IsBackground(
+      frame.Read().pixelColor(static_cast<int>(map.Column(0.0)), static_cast<int>(map.Row(4.0)))));
+}
+
+// A ball of radius 0.9 at height 20, and a square orthographic view of it alone in a viewport
+// of Size x Size pixels: the ball fills 0.9 of it, the vessel lies outside. Along the axis, the
+// window depth of a point at z is (1 - z / 10) / 2.
+constexpr double SquareOnHeight = 20.0;
+constexpr double SquareOnRadius = 0.9;
+
+buoyancy::SimulationState BallSquareOn() {
+  return Ball(buoyancy::Extended(20), buoyancy::Ext("0.9"));
+}
+
+void LookSquareOnAtTheBall(int size, bool axisInThePicture) {
+  glViewport(0, 0, size, size);
+  glLoadIdentity();
+  if (axisInThePicture) {
+    glOrtho(-1.0, 1.0, -1.0, 1.0, -(SquareOnHeight + 5.0), -(SquareOnHeight - 5.0));
+    glRotatef(90.0f, 1.0f, 0.0f, 0.0f);
+  } else {
+    glOrtho(-1.0, 1.0, SquareOnHeight - 1.0, SquareOnHeight + 1.0, -10.0, 10.0);
+  }
 }
 
 struct SilhouetteCase {
@@ -191,25 +217,14 @@ class SphereSilhouetteTest : public testing::TestWithParam<SilhouetteCase> {};
 // shows its corners (6 slices: a hexagon, 0.866 at mid-edge).
 TEST_P(SphereSilhouetteTest, OutlineIsAlmostACircle) {
   constexpr int Size = 400;
-  constexpr double Height = 20.0;  // as drawn below
-  constexpr double Radius = 0.9;  // as drawn below
   OffscreenFrame frame(Size, Size);
   ASSERT_TRUE(frame.Ready());
-  // A square orthographic view of the ball alone; the vessel lies outside it.
-  glViewport(0, 0, Size, Size);
-  glLoadIdentity();
-  if (GetParam().axisInThePicture) {
-    glOrtho(-1.0, 1.0, -1.0, 1.0, -(Height + 5.0), -(Height - 5.0));
-    glRotatef(90.0f, 1.0f, 0.0f, 0.0f);
-  } else {
-    glOrtho(-1.0, 1.0, Height - 1.0, Height + 1.0, -10.0, 10.0);
-  }
-  buoyancy::DrawFrame(Ball(buoyancy::Extended(20), buoyancy::Ext("0.9")),
-                      frame.Quadric());
+  LookSquareOnAtTheBall(Size, GetParam().axisInThePicture);
+  buoyancy::DrawFrame(BallSquareOn(), frame.Quadric());
   const QImage image = frame.Read();
 
   const double centre = Size / 2.0;
-  const double pixels = Radius * Size / 2.0;
+  const double pixels = SquareOnRadius * Size / 2.0;
   for (int degrees = 0; degrees < 360; degrees += 3) {
     const double a = degrees * 3.14159265358979 / 180.0;
     auto at = [&](double fraction) {
@@ -227,6 +242,60 @@ INSTANTIATE_TEST_SUITE_P(Views, SphereSilhouetteTest,
                          [](const testing::TestParamInfo<SilhouetteCase>& param) {
                            return std::string(param.param.name);
                          });
+
+// The ball is GLU's sphere of 30 slices and 30 stacks, read off the triangles the frame hands
+// to OpenGL: seen along the axis both poles lie at the centre, so the two pole fans are the
+// triangles touching it (2 x slices), and each of the stacks - 2 bands between them adds
+// 2 x slices more. The outline alone cannot tell 30 slices from 16.
+TEST(SphereTessellationTest, ThirtySlicesAndThirtyStacks) {
+  constexpr int Size = 400;
+  OffscreenFrame frame(Size, Size);
+  ASSERT_TRUE(frame.Ready());
+  LookSquareOnAtTheBall(Size, false);
+  const auto triangles = Triangles([&] { buoyancy::DrawFrame(BallSquareOn(), frame.Quadric()); });
+  const auto atTheCentre = [](const Vertex& v) {
+    return std::abs(v[0] - Size / 2.0) < 0.5 && std::abs(v[1] - Size / 2.0) < 0.5;
+  };
+  const auto fans = std::count_if(triangles.begin(), triangles.end(), [&](const Triangle& t) {
+    return std::any_of(t.begin(), t.end(), atTheCentre);
+  });
+  const auto slices = fans / 2;
+  ASSERT_GT(slices, 0) << "no pole fans";
+  EXPECT_EQ(slices, 30);
+  EXPECT_EQ(static_cast<long>(triangles.size()) % (2 * slices), 0);
+  EXPECT_EQ(static_cast<long>(triangles.size()) / (2 * slices) + 1, 30) << "stacks";
+}
+
+// On the program's own surface - the window's pixel format, not a test buffer - the frame is
+// drawn with a depth buffer and the depth test: what stays in it at the ball's centre is the
+// near pole (window depth (1 - 0.9 / 10) / 2), not the far one drawn after it. The colour
+// cannot show this: the lit ball is one flat colour whichever side is drawn last.
+TEST(DepthTest, TheWindowSurfaceKeepsTheNearSide) {
+  constexpr int Size = 400;
+  std::unique_ptr<buoyancy::DrawingSurface> surface(buoyancy::DrawingSurface::Create());
+  ASSERT_NE(surface, nullptr) << "no OpenGL context of the picture's format";
+  surface->resize(Size, Size);
+  surface->show();
+  QElapsedTimer waited;
+  waited.start();
+  while (!surface->isExposed() && waited.elapsed() < 5000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  }
+  ASSERT_TRUE(surface->MakeCurrent());
+  GLint depthBits = 0;
+  glGetIntegerv(GL_DEPTH_BITS, &depthBits);
+  EXPECT_GE(depthBits, 16);
+
+  GLUquadric* quadric = gluNewQuadric();
+  LookSquareOnAtTheBall(Size, false);
+  buoyancy::DrawFrame(BallSquareOn(), quadric);
+  gluDeleteQuadric(quadric);
+  EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+  GLfloat depth = -1.0f;
+  glReadPixels(Size / 2, Size / 2, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
+  EXPECT_NEAR(depth, (1.0 - SquareOnRadius / 10.0) / 2.0, 0.005);
+  surface->Context()->doneCurrent();
+}
 
 // The first frame is unlit in the full drawing colour; the lighting set after it leaves
 // every later frame in the flat ambient colour, lines and ball alike.
@@ -249,8 +318,8 @@ TEST(LightingTest, FirstFrameFullColourLaterFramesAmbient) {
     EXPECT_TRUE(Near(image.pixelColor(ballCentre), 51, 36, 0)) << "frame " << later + 2;
     int first = 0;
     int last = 0;
-    ASSERT_TRUE(DrawnExtent(image, bottomLine.x(), bottomLine.y() - 3, bottomLine.y() + 3,
-                            &first, &last));
+    ASSERT_TRUE(
+        DrawnExtent(image, bottomLine.x(), bottomLine.y() - 3, bottomLine.y() + 3, &first, &last));
     EXPECT_TRUE(Near(image.pixelColor(bottomLine.x(), first), 51, 36, 0));
     EXPECT_TRUE(IsBackground(image.pixelColor(2, 2)));
     buoyancy::SetupLighting();

@@ -11,6 +11,7 @@ import {
   Ambient, ballHeightOnScreen, drawnExtent, drawnNear, grabPicture, isBackground, lineRows,
   mappingOf, near, vesselPixels,
 } from './picture.mjs';
+import { decodePng } from './png.mjs';
 
 const driver = await loadDriverOrSkip();
 
@@ -324,16 +325,31 @@ describe('the page in a browser whose language writes 1.5', () => {
     assert.deepEqual(page.buoyancyErrors, []);
   });
 
-  it('takes the screenshot for the README', async () => {
+  // The README's picture of the page: the window with the ball floating at the surface, written
+  // where BUOYANCY_SCREENSHOT says (ctest names a file in the build tree).
+  it('takes the screenshot for the README, the ball floating', async (t) => {
+    const file = process.env.BUOYANCY_SCREENSHOT;
+    if (!file) {
+      t.skip('BUOYANCY_SCREENSHOT names no file');
+      return;
+    }
     const page = await openPage(browser);
+    const map = await mappingOf(page);
+    const lines = lineRows(await grabPicture(page), map);
     await page.click('#BitBtn1');
     await page.waitForTimeout(2500);
-    const file = process.env.BUOYANCY_SCREENSHOT;
-    if (file) {
-      fs.mkdirSync(path.dirname(file), { recursive: true });
-      await page.locator('#Form1').screenshot({ path: file });
-      assert.ok(fs.statSync(file).size > 1000);
-    }
+    await waitForBall(page, map, lines, atSurface, 20000, 'floating');
+    fs.mkdirSync(path.dirname(file), { recursive: true });
+    await page.locator('#Form1').screenshot({ path: file });
+    // The file is the whole window, and its picture shows the ball at the surface.
+    const shot = decodePng(fs.readFileSync(file));
+    const [form, picture] = await Promise.all(
+        ['#Form1', '#picture'].map((id) => page.locator(id).boundingBox()));
+    assert.deepEqual([shot.width, shot.height], [Math.round(form.width), Math.round(form.height)]);
+    const dx = Math.round(picture.x - form.x), dy = Math.round(picture.y - form.y);
+    const inPicture = { pixel: (x, y) => shot.pixel(x + dx, y + dy) };
+    assert.ok(atSurface(ballHeightOnScreen(inPicture, map, lines)), 'the ball in the screenshot');
+    assert.deepEqual(page.buoyancyErrors, []);
   });
 });
 

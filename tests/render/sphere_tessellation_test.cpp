@@ -1,6 +1,7 @@
 // The web edition's own sphere against Mesa's gluSphere: the very same triangles, vertex for
-// vertex. Both are drawn in OpenGL feedback mode, which hands back every triangle after
-// transformation instead of rasterising it.
+// vertex, as OpenGL's feedback mode hands them back.
+#include "sphere_tessellation.h"
+
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <gtest/gtest.h>
@@ -8,48 +9,10 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <algorithm>
-#include <array>
-#include <functional>
-#include <vector>
 
-#include "sphere_tessellation.h"
+#include "feedback.h"
 
 namespace {
-
-using Vertex = std::array<GLfloat, 3>;
-using Triangle = std::array<Vertex, 3>;
-
-// The triangles drawn by `draw`, each with its vertices in a canonical order (so that a
-// triangle strip and GLU's quad strip, which visit a triangle's corners differently, compare
-// equal when they cover the same triangle), sorted.
-std::vector<Triangle> Triangles(const std::function<void()>& draw) {
-  std::vector<GLfloat> buffer(1 << 20);
-  glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D, buffer.data());
-  glRenderMode(GL_FEEDBACK);
-  draw();
-  const GLint used = glRenderMode(GL_RENDER);
-  std::vector<Triangle> triangles;
-  for (GLint i = 0; i < used;) {
-    const auto token = static_cast<GLint>(buffer[static_cast<size_t>(i++)]);
-    if (token != GL_POLYGON_TOKEN) {
-      ADD_FAILURE() << "unexpected feedback token " << token;
-      break;
-    }
-    const auto count = static_cast<GLint>(buffer[static_cast<size_t>(i++)]);
-    std::vector<Vertex> corners;
-    for (GLint k = 0; k < count; ++k, i += 3) {
-      const auto at = static_cast<size_t>(i);
-      corners.push_back({buffer[at], buffer[at + 1], buffer[at + 2]});
-    }
-    for (size_t k = 1; k + 1 < corners.size(); ++k) {  // a polygon as a fan
-      Triangle t{corners[0], corners[k], corners[k + 1]};
-      std::sort(t.begin(), t.end());
-      triangles.push_back(t);
-    }
-  }
-  std::sort(triangles.begin(), triangles.end());
-  return triangles;
-}
 
 class SphereTest : public testing::Test {
  protected:
@@ -88,7 +51,7 @@ TEST_F(SphereTest, SameTrianglesAsGluSphere) {
                        Case{0.3, 7, 4}, Case{0.3, 4, 2}}) {
     SCOPED_TRACE(testing::Message() << c.radius << " " << c.slices << " x " << c.stacks);
     const auto glu = Triangles([&] { gluSphere(quadric_, c.radius, c.slices, c.stacks); });
-    const auto ours = Triangles([&] { buoyancy::web::DrawSphere(c.radius, c.slices, c.stacks); });
+    const auto ours = Triangles([&] { buoyancy::DrawSphere(c.radius, c.slices, c.stacks); });
     ASSERT_EQ(ours.size(), glu.size());
     const auto [mine, theirs] = std::mismatch(ours.begin(), ours.end(), glu.begin());
     EXPECT_TRUE(mine == ours.end()) << "first different triangle: number " << (mine - ours.begin());
@@ -99,7 +62,7 @@ TEST_F(SphereTest, SameTrianglesAsGluSphere) {
 
 TEST_F(SphereTest, NegativeRadiusDrawsNothingAsGluDoes) {
   EXPECT_TRUE(Triangles([&] { gluSphere(quadric_, -0.2, 30, 30); }).empty());
-  EXPECT_TRUE(Triangles([] { buoyancy::web::DrawSphere(-0.2, 30, 30); }).empty());
+  EXPECT_TRUE(Triangles([] { buoyancy::DrawSphere(-0.2, 30, 30); }).empty());
 }
 
 }  // namespace

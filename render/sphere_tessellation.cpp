@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-namespace buoyancy::web {
+namespace buoyancy {
 
 namespace {
 
@@ -110,4 +110,4 @@ void DrawSphere(double radius, int slices, int stacks) {
   }
 }
 
-}  // namespace buoyancy::web
+}  // namespace buoyancy

@@ -19,7 +19,7 @@ void GLAPIENTRY gluDeleteQuadric(GLUquadric* quad) { delete quad; }
 void GLAPIENTRY gluQuadricDrawStyle(GLUquadric* quad, GLenum draw) { quad->drawStyle = draw; }
 
 void GLAPIENTRY gluSphere(GLUquadric* /*quad*/, GLdouble radius, GLint slices, GLint stacks) {
-  buoyancy::web::DrawSphere(radius, slices, stacks);
+  buoyancy::DrawSphere(radius, slices, stacks);
 }
 
 }  // extern "C"
