@@ -96,9 +96,11 @@ class DigitAccumulator {
       const int dropped = (product >> 67) != 0 ? 4 : 3;
       const std::uint64_t half = 1ULL << (dropped - 1);
       const std::uint64_t rest = static_cast<std::uint64_t>(product) & ((half << 1) - 1);
-      mantissa_ = static_cast<std::uint64_t>(product >> dropped);
-      exponent_ += dropped;
-      RoundToNearestEven(mantissa_, exponent_, rest, half);
+      std::uint64_t kept = static_cast<std::uint64_t>(product >> dropped);
+      int exponent = exponent_ + dropped;
+      RoundToNearestEven(kept, exponent, rest, half);
+      mantissa_ = kept;
+      exponent_ = exponent;
       return;
     }
     Round(static_cast<U128>(mantissa_) * 10, exponent_);
@@ -140,9 +142,11 @@ class DigitAccumulator {
     }
     const U128 half = static_cast<U128>(1) << (dropped - 1);
     const U128 rest = value & ((half << 1) - 1);
-    mantissa_ = static_cast<std::uint64_t>(value >> dropped);
-    exponent_ = exponent + dropped;
-    RoundToNearestEven(mantissa_, exponent_, rest, half);
+    std::uint64_t kept = static_cast<std::uint64_t>(value >> dropped);
+    exponent += dropped;
+    RoundToNearestEven(kept, exponent, rest, half);
+    mantissa_ = kept;
+    exponent_ = exponent;
   }
 
   // The binary exponent of acc's last unit from which on an added digit (at most 9) is below

@@ -30,20 +30,22 @@ struct Unpacked {
   std::uint64_t Mantissa;
 };
 
-Unpacked Classify(SoftExtended x) {
+inline Unpacked Classify(SoftExtended x) {
   const ExtendedFields f = internals::Unpack(x.Bits());
+  const bool negative = f.Negative;
+  const int biased = f.Exponent;
   const std::uint64_t m = f.Mantissa;
-  if (f.Exponent == kMaxExponent) {
-    if ((m & kIntegerBit) == 0) return {Kind::Unsupported, f.Negative, 0, m};
-    return {m == kIntegerBit ? Kind::Infinity : Kind::NaN, f.Negative, 0, m};
+  if (biased == kMaxExponent) {
+    if ((m & kIntegerBit) == 0) return {Kind::Unsupported, negative, 0, m};
+    return {m == kIntegerBit ? Kind::Infinity : Kind::NaN, negative, 0, m};
   }
-  if (f.Exponent == 0) {
-    if (m == 0) return {Kind::Zero, f.Negative, 0, 0};
+  if (biased == 0) {
+    if (m == 0) return {Kind::Zero, negative, 0, 0};
     const int shift = __builtin_clzll(m);
-    return {Kind::Finite, f.Negative, 1 - shift, m << shift};
+    return {Kind::Finite, negative, 1 - shift, m << shift};
   }
-  if ((m & kIntegerBit) == 0) return {Kind::Unsupported, f.Negative, 0, m};
-  return {Kind::Finite, f.Negative, f.Exponent, m};
+  if ((m & kIntegerBit) == 0) return {Kind::Unsupported, negative, 0, m};
+  return {Kind::Finite, negative, biased, m};
 }
 
 SoftExtended Packed(bool negative, int exponent, std::uint64_t mantissa) {
