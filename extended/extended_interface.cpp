@@ -9,14 +9,20 @@
 
 namespace buoyancy::internals {
 
-static_assert(kOffersExtendedInterface<SoftExtended>,
-              "SoftExtended lacks part of the shared surface");
-static_assert(kMakesConstants<SoftExtended>);
+// The checks for one type; T is named in the compiler's message.
+template <class T>
+constexpr bool CheckSurface() {
+  static_assert(kHasValueMembers<T>, "lacks a value member of the shared surface");
+  static_assert(kHasArithmetic<T>, "lacks an arithmetic operator of the shared surface");
+  static_assert(kHasComparisons<T>, "lacks a comparison of the shared surface");
+  static_assert(kConvertsOnlyExactly<T>, "converts from or to something it cannot hold exactly");
+  static_assert(kMakesConstants<T>, "cannot make constants at compile time");
+  return true;
+}
 
+static_assert(CheckSurface<SoftExtended>());
 #if defined(__x86_64__) || defined(__i386__)
-static_assert(kOffersExtendedInterface<HardExtended>,
-              "HardExtended lacks part of the shared surface");
-static_assert(kMakesConstants<HardExtended>);
+static_assert(CheckSurface<HardExtended>());
 #endif
 
 }  // namespace buoyancy::internals

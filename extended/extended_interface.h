@@ -20,98 +20,126 @@
 
 namespace buoyancy::internals {
 
-template <class T, class = void>
-struct HasValueMembers : std::false_type {};
-template <class T>
-struct HasValueMembers<
-    T, std::void_t<
-           decltype(std::declval<const T&>().Bits()), decltype(std::declval<const T&>().ToDouble()),
-           decltype(std::declval<const T&>().ToFloat()), decltype(std::declval<const T&>().IsNaN()),
-           decltype(std::declval<const T&>().IsInfinite()),
-           decltype(std::declval<const T&>().IsFinite()),
-           decltype(std::declval<const T&>().SignBit()), decltype(std::declval<const T&>().Abs()),
-           decltype(T::FromBits(std::uint16_t{}, std::uint64_t{})),
-           decltype(T::FromBits(ExtendedBits{}))>>
-    : std::bool_constant<
-          std::is_same_v<decltype(std::declval<const T&>().Bits()), ExtendedBits> &&
-          std::is_same_v<decltype(std::declval<const T&>().ToDouble()), double> &&
-          std::is_same_v<decltype(std::declval<const T&>().ToFloat()), float> &&
-          std::is_same_v<decltype(std::declval<const T&>().IsNaN()), bool> &&
-          std::is_same_v<decltype(std::declval<const T&>().IsInfinite()), bool> &&
-          std::is_same_v<decltype(std::declval<const T&>().IsFinite()), bool> &&
-          std::is_same_v<decltype(std::declval<const T&>().SignBit()), bool> &&
-          std::is_same_v<decltype(std::declval<const T&>().Abs()), T> &&
-          std::is_same_v<decltype(T::FromBits(std::uint16_t{}, std::uint64_t{})), T> &&
-          std::is_same_v<decltype(T::FromBits(ExtendedBits{})), T>> {};
+// Op<T>, when it is well formed.
+template <class T, template <class> class Op, class = void>
+struct Detect : std::false_type {};
+template <class T, template <class> class Op>
+struct Detect<T, Op, std::void_t<Op<T>>> : std::true_type {
+  using Type = Op<T>;
+};
+// Whether the expression Op<T> compiles and has exactly the type Result.
+template <class Result, template <class> class Op, class T>
+constexpr bool Yields() {
+  if constexpr (Detect<T, Op>::value) {
+    return std::is_same_v<typename Detect<T, Op>::Type, Result>;
+  } else {
+    return false;
+  }
+}
 
-template <class T, class = void>
-struct HasArithmetic : std::false_type {};
 template <class T>
-struct HasArithmetic<
-    T, std::void_t<decltype(std::declval<T>() + std::declval<T>()),
-                   decltype(std::declval<T>() - std::declval<T>()),
-                   decltype(std::declval<T>() * std::declval<T>()),
-                   decltype(std::declval<T>() / std::declval<T>()), decltype(-std::declval<T>()),
-                   decltype(std::declval<T&>() += std::declval<T>()),
-                   decltype(std::declval<T&>() -= std::declval<T>()),
-                   decltype(std::declval<T&>() *= std::declval<T>()),
-                   decltype(std::declval<T&>() /= std::declval<T>())>>
-    : std::bool_constant<std::is_same_v<decltype(std::declval<T>() + std::declval<T>()), T> &&
-                         std::is_same_v<decltype(std::declval<T>() - std::declval<T>()), T> &&
-                         std::is_same_v<decltype(std::declval<T>() * std::declval<T>()), T> &&
-                         std::is_same_v<decltype(std::declval<T>() / std::declval<T>()), T> &&
-                         std::is_same_v<decltype(-std::declval<T>()), T> &&
-                         std::is_same_v<decltype(std::declval<T&>() += std::declval<T>()), T&> &&
-                         std::is_same_v<decltype(std::declval<T&>() -= std::declval<T>()), T&> &&
-                         std::is_same_v<decltype(std::declval<T&>() *= std::declval<T>()), T&> &&
-                         std::is_same_v<decltype(std::declval<T&>() /= std::declval<T>()), T&>> {};
+using BitsOf = decltype(std::declval<const T&>().Bits());
+template <class T>
+using ToDoubleOf = decltype(std::declval<const T&>().ToDouble());
+template <class T>
+using ToFloatOf = decltype(std::declval<const T&>().ToFloat());
+template <class T>
+using IsNaNOf = decltype(std::declval<const T&>().IsNaN());
+template <class T>
+using IsInfiniteOf = decltype(std::declval<const T&>().IsInfinite());
+template <class T>
+using IsFiniteOf = decltype(std::declval<const T&>().IsFinite());
+template <class T>
+using SignBitOf = decltype(std::declval<const T&>().SignBit());
+template <class T>
+using AbsOf = decltype(std::declval<const T&>().Abs());
+template <class T>
+using FromFields = decltype(T::FromBits(std::uint16_t{}, std::uint64_t{}));
+template <class T>
+using FromEncoding = decltype(T::FromBits(ExtendedBits{}));
 
-template <class T, class = void>
-struct HasComparisons : std::false_type {};
 template <class T>
-struct HasComparisons<T, std::void_t<decltype(std::declval<T>() == std::declval<T>()),
-                                     decltype(std::declval<T>() != std::declval<T>()),
-                                     decltype(std::declval<T>() < std::declval<T>()),
-                                     decltype(std::declval<T>() <= std::declval<T>()),
-                                     decltype(std::declval<T>() > std::declval<T>()),
-                                     decltype(std::declval<T>() >= std::declval<T>())>>
-    : std::bool_constant<std::is_same_v<decltype(std::declval<T>() == std::declval<T>()), bool> &&
-                         std::is_same_v<decltype(std::declval<T>() != std::declval<T>()), bool> &&
-                         std::is_same_v<decltype(std::declval<T>() < std::declval<T>()), bool> &&
-                         std::is_same_v<decltype(std::declval<T>() <= std::declval<T>()), bool> &&
-                         std::is_same_v<decltype(std::declval<T>() > std::declval<T>()), bool> &&
-                         std::is_same_v<decltype(std::declval<T>() >= std::declval<T>()), bool>> {};
+using Sum = decltype(std::declval<T>() + std::declval<T>());
+template <class T>
+using Difference = decltype(std::declval<T>() - std::declval<T>());
+template <class T>
+using Product = decltype(std::declval<T>() * std::declval<T>());
+template <class T>
+using Quotient = decltype(std::declval<T>() / std::declval<T>());
+template <class T>
+using Negation = decltype(-std::declval<T>());
+template <class T>
+using AddTo = decltype(std::declval<T&>() += std::declval<T>());
+template <class T>
+using SubtractFrom = decltype(std::declval<T&>() -= std::declval<T>());
+template <class T>
+using MultiplyBy = decltype(std::declval<T&>() *= std::declval<T>());
+template <class T>
+using DivideBy = decltype(std::declval<T&>() /= std::declval<T>());
 
-// A way to the hardware's own long double, which would tie shared code to one type.
-template <class T, class = void>
-struct HasNativeAccess : std::false_type {};
 template <class T>
-struct HasNativeAccess<T, std::void_t<decltype(std::declval<const T&>().Native())>>
-    : std::true_type {};
-template <class T, class = void>
-struct HasNativeConstruction : std::false_type {};
+using Equal = decltype(std::declval<T>() == std::declval<T>());
 template <class T>
-struct HasNativeConstruction<T, std::void_t<decltype(T::FromNative(0.0L))>> : std::true_type {};
+using NotEqual = decltype(std::declval<T>() != std::declval<T>());
+template <class T>
+using Less = decltype(std::declval<T>() < std::declval<T>());
+template <class T>
+using LessOrEqual = decltype(std::declval<T>() <= std::declval<T>());
+template <class T>
+using Greater = decltype(std::declval<T>() > std::declval<T>());
+template <class T>
+using GreaterOrEqual = decltype(std::declval<T>() >= std::declval<T>());
+
+// A way to the hardware's own long double would tie shared code to one type.
+template <class T>
+using NativeOf = decltype(std::declval<const T&>().Native());
+template <class T>
+using FromNative = decltype(T::FromNative(0.0L));
 
 // Explicit (never implicit) construction from every integer type up to 64 bits.
 template <class T, class... Integers>
 constexpr bool ConstructsFromIntegers() {
-  return ((std::is_constructible_v<T, Integers> && !std::is_convertible_v<Integers, T>)&&...);
+  return (... && (std::is_constructible_v<T, Integers> && !std::is_convertible_v<Integers, T>));
 }
 
 // Neither an integer too wide to be exact nor a built-in floating type converts to T or back.
 template <class T, class... Others>
 constexpr bool RefusesOthers() {
-  return ((!std::is_constructible_v<T, Others> && !std::is_convertible_v<T, Others>)&&...);
+  return (... && (!std::is_constructible_v<T, Others> && !std::is_convertible_v<T, Others>));
 }
 
 __extension__ typedef __int128 I128;
 
+// Copied as bits, made empty: what every value type here is.
 template <class T>
-inline constexpr bool kOffersExtendedInterface =
-    std::is_trivially_copyable_v<T>&& std::is_default_constructible_v<T>&&
-        HasValueMembers<T>::value&& HasArithmetic<T>::value&& HasComparisons<T>::value &&
-    !HasNativeAccess<T>::value && !HasNativeConstruction<T>::value &&
+constexpr bool IsPlainValue() {
+  return std::is_trivially_copyable_v<T> && std::is_default_constructible_v<T>;
+}
+
+// The surface in four parts, so that a failed check names the part.
+template <class T>
+inline constexpr bool kHasValueMembers =
+    IsPlainValue<T>() && Yields<ExtendedBits, BitsOf, T>() && Yields<double, ToDoubleOf, T>() &&
+    Yields<float, ToFloatOf, T>() && Yields<bool, IsNaNOf, T>() &&
+    Yields<bool, IsInfiniteOf, T>() && Yields<bool, IsFiniteOf, T>() &&
+    Yields<bool, SignBitOf, T>() && Yields<T, AbsOf, T>() && Yields<T, FromFields, T>() &&
+    Yields<T, FromEncoding, T>();
+
+template <class T>
+inline constexpr bool kHasArithmetic =
+    Yields<T, Sum, T>() && Yields<T, Difference, T>() && Yields<T, Product, T>() &&
+    Yields<T, Quotient, T>() && Yields<T, Negation, T>() && Yields<T&, AddTo, T>() &&
+    Yields<T&, SubtractFrom, T>() && Yields<T&, MultiplyBy, T>() && Yields<T&, DivideBy, T>();
+
+template <class T>
+inline constexpr bool kHasComparisons =
+    Yields<bool, Equal, T>() && Yields<bool, NotEqual, T>() && Yields<bool, Less, T>() &&
+    Yields<bool, LessOrEqual, T>() && Yields<bool, Greater, T>() &&
+    Yields<bool, GreaterOrEqual, T>();
+
+template <class T>
+inline constexpr bool kConvertsOnlyExactly =
+    !Detect<T, NativeOf>::value && !Detect<T, FromNative>::value &&
     ConstructsFromIntegers<T, bool, char, signed char, unsigned char, short, unsigned short, int,
                            unsigned, long, unsigned long, long long, unsigned long long>() &&
     RefusesOthers<T, I128, U128, float, double, long double>();
