@@ -97,8 +97,10 @@ SoftExtended RoundAndPack(bool negative, int exponent, U128 significand) {
   if (denormal) significand = ShiftRightJam(significand, 1 - exponent);
   auto mantissa = static_cast<std::uint64_t>(significand >> 64);
   const auto rest = static_cast<std::uint64_t>(significand);
-  if (internals::RoundToNearestEven(mantissa, exponent, rest, kHalf) && exponent >= kMaxExponent)
-    return Infinity(negative);
+  if (internals::RoundsUp(rest, kHalf, (mantissa & 1) != 0) && ++mantissa == 0) {
+    mantissa = kIntegerBit;  // carried out of bit 63
+    if (++exponent >= kMaxExponent) return Infinity(negative);
+  }
   // A denormal that rounded up to the smallest normal gains the integer bit and exponent 1.
   if (denormal) exponent = (mantissa & kIntegerBit) != 0 ? 1 : 0;
   if (mantissa == 0) return Zero(negative);
