@@ -20,81 +20,45 @@
 
 namespace buoyancy::internals {
 
-// Op<T>, when it is well formed.
-template <class T, template <class> class Op, class = void>
-struct Detect : std::false_type {};
-template <class T, template <class> class Op>
-struct Detect<T, Op, std::void_t<Op<T>>> : std::true_type {
-  using Type = Op<T>;
-};
-// Whether the expression Op<T> compiles and has exactly the type Result.
-template <class Result, template <class> class Op, class T>
-constexpr bool Yields() {
-  if constexpr (Detect<T, Op>::value) {
-    return std::is_same_v<typename Detect<T, Op>::Type, Result>;
-  } else {
-    return false;
-  }
-}
+// Expect<R>(e) compiles only where e has exactly the type R (R& for an lvalue).
+template <class R, class U>
+auto Expect(U&&) -> std::enable_if_t<std::is_same_v<R, U>, int>;
+
+// Each returns std::true_type where every expression in it compiles with the type given.
+template <class T>
+auto ValueMembers(const T& x)
+    -> decltype(Expect<ExtendedBits>(x.Bits()), Expect<double>(x.ToDouble()),
+                Expect<float>(x.ToFloat()), Expect<bool>(x.IsNaN()), Expect<bool>(x.IsInfinite()),
+                Expect<bool>(x.IsFinite()), Expect<bool>(x.SignBit()), Expect<T>(x.Abs()),
+                Expect<T>(T::FromBits(std::uint16_t{}, std::uint64_t{})),
+                Expect<T>(T::FromBits(ExtendedBits{})), std::true_type{});
+template <class T>
+std::false_type ValueMembers(...);
 
 template <class T>
-using BitsOf = decltype(std::declval<const T&>().Bits());
+auto Arithmetic(T a, T& b)
+    -> decltype(Expect<T>(a + b), Expect<T>(a - b), Expect<T>(std::declval<T>() * a),
+                Expect<T>(a / b), Expect<T>(-a), Expect<T&>(b += a), Expect<T&>(b -= a),
+                Expect<T&>(b *= a), Expect<T&>(b /= a), std::true_type{});
 template <class T>
-using ToDoubleOf = decltype(std::declval<const T&>().ToDouble());
-template <class T>
-using ToFloatOf = decltype(std::declval<const T&>().ToFloat());
-template <class T>
-using IsNaNOf = decltype(std::declval<const T&>().IsNaN());
-template <class T>
-using IsInfiniteOf = decltype(std::declval<const T&>().IsInfinite());
-template <class T>
-using IsFiniteOf = decltype(std::declval<const T&>().IsFinite());
-template <class T>
-using SignBitOf = decltype(std::declval<const T&>().SignBit());
-template <class T>
-using AbsOf = decltype(std::declval<const T&>().Abs());
-template <class T>
-using FromFields = decltype(T::FromBits(std::uint16_t{}, std::uint64_t{}));
-template <class T>
-using FromEncoding = decltype(T::FromBits(ExtendedBits{}));
+std::false_type Arithmetic(...);
 
 template <class T>
-using Sum = decltype(std::declval<T>() + std::declval<T>());
+auto Comparisons(T a)
+    -> decltype(Expect<bool>(a == a), Expect<bool>(a != a), Expect<bool>(a < a),
+                Expect<bool>(a <= a), Expect<bool>(a > a), Expect<bool>(a >= a), std::true_type{});
 template <class T>
-using Difference = decltype(std::declval<T>() - std::declval<T>());
-template <class T>
-using Product = decltype(std::declval<T>() * std::declval<T>());
-template <class T>
-using Quotient = decltype(std::declval<T>() / std::declval<T>());
-template <class T>
-using Negation = decltype(-std::declval<T>());
-template <class T>
-using AddTo = decltype(std::declval<T&>() += std::declval<T>());
-template <class T>
-using SubtractFrom = decltype(std::declval<T&>() -= std::declval<T>());
-template <class T>
-using MultiplyBy = decltype(std::declval<T&>() *= std::declval<T>());
-template <class T>
-using DivideBy = decltype(std::declval<T&>() /= std::declval<T>());
-
-template <class T>
-using Equal = decltype(std::declval<T>() == std::declval<T>());
-template <class T>
-using NotEqual = decltype(std::declval<T>() != std::declval<T>());
-template <class T>
-using Less = decltype(std::declval<T>() < std::declval<T>());
-template <class T>
-using LessOrEqual = decltype(std::declval<T>() <= std::declval<T>());
-template <class T>
-using Greater = decltype(std::declval<T>() > std::declval<T>());
-template <class T>
-using GreaterOrEqual = decltype(std::declval<T>() >= std::declval<T>());
+std::false_type Comparisons(...);
 
 // A way to the hardware's own long double would tie shared code to one type.
 template <class T>
-using NativeOf = decltype(std::declval<const T&>().Native());
+auto NativeAccess(const T& x) -> decltype(x.Native(), std::true_type{});
 template <class T>
-using FromNative = decltype(T::FromNative(0.0L));
+std::false_type NativeAccess(...);
+template <class T>
+auto NativeConstruction(int) -> decltype(T::FromNative(0.0L), std::true_type{});
+template <class T>
+std::false_type NativeConstruction(...);
 
 // Explicit (never implicit) construction from every integer type up to 64 bits.
 template <class T, class... Integers>
@@ -118,28 +82,20 @@ constexpr bool IsPlainValue() {
 
 // The surface in four parts, so that a failed check names the part.
 template <class T>
-inline constexpr bool kHasValueMembers =
-    IsPlainValue<T>() && Yields<ExtendedBits, BitsOf, T>() && Yields<double, ToDoubleOf, T>() &&
-    Yields<float, ToFloatOf, T>() && Yields<bool, IsNaNOf, T>() &&
-    Yields<bool, IsInfiniteOf, T>() && Yields<bool, IsFiniteOf, T>() &&
-    Yields<bool, SignBitOf, T>() && Yields<T, AbsOf, T>() && Yields<T, FromFields, T>() &&
-    Yields<T, FromEncoding, T>();
+inline constexpr bool kHasValueMembers = IsPlainValue<T>() &&
+                                         decltype(ValueMembers<T>(std::declval<const T&>()))::value;
 
 template <class T>
 inline constexpr bool kHasArithmetic =
-    Yields<T, Sum, T>() && Yields<T, Difference, T>() && Yields<T, Product, T>() &&
-    Yields<T, Quotient, T>() && Yields<T, Negation, T>() && Yields<T&, AddTo, T>() &&
-    Yields<T&, SubtractFrom, T>() && Yields<T&, MultiplyBy, T>() && Yields<T&, DivideBy, T>();
+    decltype(Arithmetic<T>(std::declval<T>(), std::declval<T&>()))::value;
 
 template <class T>
-inline constexpr bool kHasComparisons =
-    Yields<bool, Equal, T>() && Yields<bool, NotEqual, T>() && Yields<bool, Less, T>() &&
-    Yields<bool, LessOrEqual, T>() && Yields<bool, Greater, T>() &&
-    Yields<bool, GreaterOrEqual, T>();
+inline constexpr bool kHasComparisons = decltype(Comparisons<T>(std::declval<T>()))::value;
 
 template <class T>
 inline constexpr bool kConvertsOnlyExactly =
-    !Detect<T, NativeOf>::value && !Detect<T, FromNative>::value &&
+    !decltype(NativeAccess<T>(std::declval<const T&>()))::value &&
+    !decltype(NativeConstruction<T>(0))::value &&
     ConstructsFromIntegers<T, bool, char, signed char, unsigned char, short, unsigned short, int,
                            unsigned, long, unsigned long, long long, unsigned long long>() &&
     RefusesOthers<T, I128, U128, float, double, long double>();
