@@ -1,6 +1,6 @@
 // libFuzzer target for the number text conversions. The first byte picks the separator (bit 0:
-// comma, else point; bit 2: the two-byte U+066B instead) and the mode (bit 1: write); the rest is a text to read, or the ten bytes of an
-// extended value to write and read back.
+// comma, else point; bit 2: the two-byte U+066B instead) and the mode (bit 1: write); the rest is a
+// text to read, or the ten bytes of an extended value to write and read back.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -99,8 +99,8 @@ void CheckReading(std::string_view text, std::string_view separator) {
   }
   if (value && library - library == 0) {
     const Extended expected = ToExtended(library);
-    // 1e-15 relative, and about 1e-4940 absolute for the subnormals, where the reading in
-    // stages loses bits.
+    // 1e-15 relative, and about 1e-4940 absolute for the subnormals: there the reading's one
+    // division rounds to fewer bits, and divisors beyond 10^4932 go in stages, each rounded.
     const Extended relative = Extended(1) / Extended(1000000000000000);
     const Extended absolute = Extended::FromBits(0x0000, 0x0000000800000000);
     if ((*value - expected).Abs() > expected.Abs() * relative + absolute) {
@@ -138,8 +138,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  const std::string_view separator =
-      (data[0] & 4) != 0 ? kSeparators[2] : kSeparators[data[0] & 1];
+  const std::string_view separator = (data[0] & 4) != 0 ? kSeparators[2] : kSeparators[data[0] & 1];
   const bool writeMode = (data[0] & 2) != 0;
   const std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
   if (writeMode) {

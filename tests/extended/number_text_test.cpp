@@ -110,9 +110,11 @@ const std::vector<ParseCase>& ParseCases() {
       {"0,001E303", Bits(0x43E3, 0xBF21E44003ACDD2D)},  // 1e300
       {"1E4931", Bits(0x7FFB, 0xAC23C22116CBF8A4)},
       {"1E4932", Bits(0x7FFE, 0xD72CB2A95C7EF6CD)},
-      // One division by the extended 10^4931.
+      // One division by the extended 10^n wherever it is finite: by 10^4901 at once, where
+      // 10^4900 and then 10 would miss by one unit (...878E).
+      {"1E-4901", Bits(0x0066, 0x962A4C45625E878F)},
       {"1E-4931", Bits(0x0002, 0xBE5B66ECBCE0B7B1)},
-      // Past 10^4900 the division goes in two steps, the second into the subnormals.
+      // Past 10^4932 the division goes in two steps, the second into the subnormals.
       {"1E-4940", Bits(0x0000, 0x0000000663278E62)},
       {"-1E-4950", Bits(0x8000, 0x0000000000000003)},
       {"1E-4951", Extended(0)},
@@ -146,7 +148,9 @@ const std::vector<ParseCase>& ParseCases() {
       {"1\t", std::nullopt},
       {"1\n", std::nullopt},
       {std::string("1\0", 2), std::nullopt},
-      {"\xC2\xA0" "1", std::nullopt},
+      {"\xC2\xA0"
+       "1",
+       std::nullopt},
       {"1x", std::nullopt},
       {"x1", std::nullopt},
       {"1'000", std::nullopt},
@@ -180,7 +184,14 @@ TEST(ParseFloat, RefusesAnyOtherCharacterInPlaceOfTheSeparator) {
     }
   }
   // Half of the two-byte separator, or its bytes apart, is not the separator.
-  for (const char* text : {"0\xD9" "15", "0\xAB" "15", "0\xD9 \xAB" "15", "0\xAB\xD9" "15"}) {
+  for (const char* text : {"0\xD9"
+                           "15",
+                           "0\xAB"
+                           "15",
+                           "0\xD9 \xAB"
+                           "15",
+                           "0\xAB\xD9"
+                           "15"}) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(ParseFloat(text, kArabicSeparator).has_value());
   }
@@ -207,9 +218,10 @@ TEST(ParseFloat, GathersLongDigitStringsAsExtendedArithmeticDoes) {
     const std::size_t fraction = random() % 28;  // a divisor that is exact
     std::string text = digits;
     if (fraction > 0 && fraction < length) text.insert(length - fraction, ",");
-    const Extended expected = fraction > 0 && fraction < length
-                                  ? AccumulateInExtended(digits) / ExactPowerOfTen(static_cast<int>(fraction))
-                                  : AccumulateInExtended(digits);
+    const Extended expected =
+        fraction > 0 && fraction < length
+            ? AccumulateInExtended(digits) / ExactPowerOfTen(static_cast<int>(fraction))
+            : AccumulateInExtended(digits);
     SCOPED_TRACE(text.substr(0, 60) + "... " + std::to_string(text.size()));
     EXPECT_EQ(Hex(ParseFloat(text, ",")), Hex(expected));
   }
@@ -224,7 +236,7 @@ TEST(ParseFloat, StaysSoundOnHugeDigitStrings) {
   const Case cases[] = {
       {"0," + digits, Extended(123456789) / Extended(999999999)},
       // The fraction needs a divisor beyond the largest finite power of ten.
-      {"0," + Zeros(1000) + digits, Bits(0x3302, 0x84E159F02C469566)},  // 1.23456789123e-1001
+      {"0," + Zeros(1000) + digits, Bits(0x3302, 0x84E159F02C469566)},   // 1.23456789123e-1001
       {"1" + Zeros(4950) + "E-4999", Bits(0x3F5C, 0x95A8637627989AAE)},  // 1e-49
   };
   for (const Case& c : cases) {
@@ -270,7 +282,7 @@ TEST(FloatToText, WritesFifteenSignificantDigits) {
       {ExactPowerOfTen(15), "1E15"},
       {ExactPowerOfTen(16), "1E16"},
       {Extended(123456789012345678), "1,23456789012346E17"},
-      {Bits(0x7FFE, 0xFFFFFFFFFFFFFFFF), "1,18973149535723E4932"},  // the largest finite
+      {Bits(0x7FFE, 0xFFFFFFFFFFFFFFFF), "1,18973149535723E4932"},   // the largest finite
       {Bits(0x0001, 0x8000000000000000), "3,36210314311209E-4932"},  // the smallest normal
       {Bits(0x8001, 0x8000000000000000), "-3,36210314311209E-4932"},
       {Bits(0x7FFB, 0xAC23C22116CBF8A4), "1E4931"},
@@ -300,9 +312,9 @@ TEST(FloatToText, WritesFifteenSignificantDigits) {
       // A sixteenth digit of 5 rounds up, even on an exact tie.
       {Ext("100000000000002.5"), "100000000000003"},
       // Carries that add a digit, some into the other form.
-      {Scaled(0x9FFFFFFFFFFFFDC0, -60), "10"},        // 9.99999999999999995...
-      {Scaled(0xD1B71758E219652B, -77), "0,0001"},    // 0.0000999999999999999999945...
-      {Scaled(0xE35FA9319FFFFCCD, -14), "1E15"},      // 999999999999999.95...
+      {Scaled(0x9FFFFFFFFFFFFDC0, -60), "10"},      // 9.99999999999999995...
+      {Scaled(0xD1B71758E219652B, -77), "0,0001"},  // 0.0000999999999999999999945...
+      {Scaled(0xE35FA9319FFFFCCD, -14), "1E15"},    // 999999999999999.95...
       {Ext("9999999999999999.5"), "1E16"},
   };
   for (const std::string& separator : kSeparators) {
@@ -390,7 +402,10 @@ std::optional<long double> Parse(const std::string& text) {
   if (exponent >= 0) {
     acc *= PowerOfTen(exponent);
   } else {
-    for (; exponent < -4900 && acc != 0; exponent += 4900) acc /= PowerOfTen(4900);
+    // Once by 10^n where it is finite; beyond it, by 10^4900 first, down to a rest of 10^4900.
+    if (exponent < -4932) {
+      for (; exponent < -4900 && acc != 0; exponent += 4900) acc /= PowerOfTen(4900);
+    }
     acc /= PowerOfTen(-exponent);
   }
   if (acc - acc != 0) return std::nullopt;  // infinite
@@ -410,7 +425,8 @@ std::string Format(long double value) {
   int exponent = std::atoi(printed + 18) + 1;  // value = 0.ddd... * 10^exponent
   if (printed[16] >= '5') {
     int i = 14;
-    for (; i >= 0 && digits[static_cast<std::size_t>(i)] == '9'; --i) digits[static_cast<std::size_t>(i)] = '0';
+    for (; i >= 0 && digits[static_cast<std::size_t>(i)] == '9'; --i)
+      digits[static_cast<std::size_t>(i)] = '0';
     if (i < 0) {
       digits = "1" + digits.substr(0, 14);
       ++exponent;
@@ -448,8 +464,8 @@ std::string RandomText(std::mt19937_64& random) {
     const int pick = static_cast<int>(random() % 6);
     text += static_cast<char>('0' + (pick == 0 ? 9 : pick == 1 ? 0 : random() % 10));
   }
-  const int exponent = kind < 10 ? static_cast<int>(random() % 61) - 30
-                                : static_cast<int>(random() % 9999) - 4999;
+  const int exponent =
+      kind < 10 ? static_cast<int>(random() % 61) - 30 : static_cast<int>(random() % 9999) - 4999;
   return text + "E" + std::to_string(exponent);
 }
 
@@ -462,6 +478,19 @@ TEST(NumberTextAgainstTheX87, ReadsBitForBitAsLongDoubleArithmetic) {
     ASSERT_EQ(read.has_value(), expected.has_value()) << text;
     if (read) {
       ASSERT_EQ(read->Bits(), reference::BitsOf(*expected)) << text;
+    }
+  }
+}
+
+// Around the largest finite power of ten, where one division gives way to stages.
+TEST(NumberTextAgainstTheX87, DividesOnceWhereverThePowerIsFinite) {
+  for (const char* digits : {"1", "3", "9,99", "1,2345678901234567", "8,5"}) {
+    for (int n = 4890; n <= 4945; ++n) {
+      const std::string text = std::string(digits) + "E-" + std::to_string(n);
+      const std::optional<long double> expected = reference::Parse(text);
+      const std::optional<Extended> read = ParseFloat(text, ",");
+      ASSERT_TRUE(read.has_value() && expected.has_value()) << text;
+      EXPECT_EQ(read->Bits(), reference::BitsOf(*expected)) << text;
     }
   }
 }

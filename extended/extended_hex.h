@@ -14,8 +14,11 @@ namespace buoyancy {
 // fraction digits without trailing zeros, and the binary exponent of that leading digit.
 std::string ToHexText(Extended value);
 
-// Reads what ToHexText writes (and "%La" texts of x87 long doubles) back, bit for bit.
-// Empty for anything else.
+// Reads what ToHexText writes (and "%La" texts of x87 long doubles); empty for anything else.
+// Zeros, normals, subnormals and infinities come back bit for bit. The other encodings come back
+// as others: a NaN as the quiet NaN of its sign without payload, a pseudo-denormal as the normal
+// of the same value, a pseudo-infinity as infinity and a pseudo-NaN as a NaN; an unnormal's text
+// is refused, except at biased exponent 1, where it reads as the subnormal of the same value.
 std::optional<Extended> ParseHexText(std::string_view text);
 
 }  // namespace buoyancy

@@ -5,10 +5,9 @@
 // exception masked. On x86 it is the hardware long double unless BUOYANCY_SOFT_EXTENDED is set;
 // elsewhere a software type that gives the same bits for every operation.
 //
-// Both types offer the same interface: explicit construction from an integer (exact) or from
-// bits, + - * / and comparisons (false when either side is NaN), IsNaN/IsInfinite/IsFinite,
-// Abs, Bits(), and ToDouble/ToFloat correctly rounded. Nothing converts implicitly from or to a
-// built-in floating type, so a stray double literal or a printf of the value does not compile.
+// Both types offer the same interface, listed and checked in extended_interface.h. Nothing
+// converts implicitly from or to a built-in floating type, so a stray double literal or a printf
+// of the value does not compile.
 
 #include "extended_bits.h"
 

@@ -48,12 +48,14 @@ TEST(SoftExtended, ArithmeticRoundsToNearestEvenAt64Bits) {
       // 1/10 = 1.1001 1001 ... x 2^-4: 64 bits CCCC...CCCC, the rest 1100... rounds up.
       {"1/10", One / SoftExtended(10), "3FFB:CCCCCCCCCCCCCCCD"},
       {"3.14", pi / SoftExtended(100), "4000:C8F5C28F5C28F5C3"},
-      {"4*3.14/3", SoftExtended(4) * (pi / SoftExtended(100)) / SoftExtended(3), "4001:85F92C5F92C5F92D"},
+      {"4*3.14/3", SoftExtended(4) * (pi / SoftExtended(100)) / SoftExtended(3),
+       "4001:85F92C5F92C5F92D"},
       // 2^63 + 1/2: exactly half a unit, the even neighbour 2^63 wins.
       {"tie to even, down", twoTo63 + One / Two, "403E:8000000000000000"},
       {"tie to even, up", (twoTo63 + One) + One / Two, "403E:8000000000000002"},
       // (2^32 + 1)^2 = 2^64 + 2^33 + 1 needs 65 bits; the last one is exactly half a unit.
-      {"product tie", SoftExtended(0x100000001) * SoftExtended(0x100000001), "403F:8000000100000000"},
+      {"product tie", SoftExtended(0x100000001) * SoftExtended(0x100000001),
+       "403F:8000000100000000"},
       // 2^63 + (1/2 + 2^-64): the bit far below the half decides: up, not to even.
       {"sticky 64 places down", twoTo63 + X(0x3FFE, 0x8000000000000001), "403E:8000000000000001"},
       // 2^63 - (1/4 + 2^-65): just under the midpoint of 2^63 - 1/2 and 2^63.
@@ -67,20 +69,43 @@ TEST(SoftExtended, ArithmeticRoundsToNearestEvenAt64Bits) {
   for (const ArithmeticCase& c : cases) EXPECT_EQ(Hex(c.result), c.expected) << c.what;
 }
 
+// An exact zero from operands of opposite sign is +0 when rounding to nearest, the only
+// rounding the program runs with, whatever the operands' signs; only -0 + -0 (and -0 - +0)
+// keep the minus. Taking the larger operand's sign would give -0 for x - x with x < 0.
+TEST(SoftExtended, ExactCancellationGivesPositiveZero) {
+  const SoftExtended x = SoftExtended(-314) / SoftExtended(100);
+  const SoftExtended tiny = -SoftExtended(3) * SmallestDenormal;
+  const ArithmeticCase cases[] = {
+      {"x - x, x < 0", x - x, "0000:0000000000000000"},
+      {"x + -x, x < 0", x + -x, "0000:0000000000000000"},
+      {"-x + x, x < 0", -x + x, "0000:0000000000000000"},
+      {"-1 + 1", SoftExtended(-1) + One, "0000:0000000000000000"},
+      {"-largest - -largest", -Largest - -Largest, "0000:0000000000000000"},
+      {"negative denormal - itself", tiny - tiny, "0000:0000000000000000"},
+      {"pseudo-denormal - its normal twin",
+       X(0x8000, 0x8000000000000001) - X(0x8001, 0x8000000000000001), "0000:0000000000000000"},
+      {"-0 - -0", NegativeZero - NegativeZero, "0000:0000000000000000"},
+  };
+  for (const ArithmeticCase& c : cases) EXPECT_EQ(Hex(c.result), c.expected) << c.what;
+}
+
 TEST(SoftExtended, DenormalResultsRoundAtTheirOwnPrecision) {
   const ArithmeticCase cases[] = {
       {"smallest normal / 2", SmallestNormal / Two, "0000:4000000000000000"},
-      {"smallest normal - smallest denormal", SmallestNormal - SmallestDenormal, "0000:7FFFFFFFFFFFFFFF"},
+      {"smallest normal - smallest denormal", SmallestNormal - SmallestDenormal,
+       "0000:7FFFFFFFFFFFFFFF"},
       {"two halves of the smallest normal", X(0, 0x4000000000000000) + X(0, 0x4000000000000000),
        "0001:8000000000000000"},
       // Half the smallest denormal: a tie between 0 and it; 0 is even.
       {"smallest denormal / 2", SmallestDenormal / Two, "0000:0000000000000000"},
       {"-smallest denormal / 2", -SmallestDenormal / Two, "8000:0000000000000000"},
       {"3 denormal units / 2", SoftExtended(3) * SmallestDenormal / Two, "0000:0000000000000002"},
-      {"5 denormal units / 4", SoftExtended(5) * SmallestDenormal / SoftExtended(4), "0000:0000000000000001"},
+      {"5 denormal units / 4", SoftExtended(5) * SmallestDenormal / SoftExtended(4),
+       "0000:0000000000000001"},
       // Half a denormal unit under the smallest normal: a tie, and the even neighbour is the
       // smallest normal.
-      {"round up to the smallest normal", X(0x0001, 0xFFFFFFFFFFFFFFFF) / Two, "0001:8000000000000000"},
+      {"round up to the smallest normal", X(0x0001, 0xFFFFFFFFFFFFFFFF) / Two,
+       "0001:8000000000000000"},
       {"underflow to -0", X(0x8001, 0x8000000000000000) * X(0x3F00, 0x8000000000000000),
        "8000:0000000000000000"},
       // A pseudo-denormal is read as the denormal exponent's value and comes back normal.
@@ -95,7 +120,8 @@ TEST(SoftExtended, OverflowAndDivisionByZeroGiveInfinities) {
       {"-largest * 2", -Largest * Two, "FFFF:8000000000000000"},
       // Half a unit above the largest, the largest's mantissa odd: rounds up past the range.
       {"largest + half a unit", Largest + X(0x7FBE, 0x8000000000000000), "7FFF:8000000000000000"},
-      {"largest + under half a unit", Largest + X(0x7FBD, 0xFFFFFFFFFFFFFFFF), "7FFE:FFFFFFFFFFFFFFFF"},
+      {"largest + under half a unit", Largest + X(0x7FBD, 0xFFFFFFFFFFFFFFFF),
+       "7FFE:FFFFFFFFFFFFFFFF"},
       {"1 / 0", One / Zero, "7FFF:8000000000000000"},
       {"1 / -0", One / NegativeZero, "FFFF:8000000000000000"},
       {"inf - 1", Infinity - One, "7FFF:8000000000000000"},

@@ -7,21 +7,22 @@ namespace buoyancy {
 
 namespace {
 
-__extension__ typedef unsigned __int128 U128;
+using internals::ExtendedFields;
+using internals::kExponentBias;
+using internals::kIntegerBit;
+using internals::kMaxExponent;
+using internals::kQuietBit;
+using internals::U128;
 
-constexpr int Bias = 16383;
-constexpr int MaxBiased = 0x7FFF;
-constexpr std::uint16_t SignMask = 0x8000;
-constexpr std::uint64_t IntegerBit = std::uint64_t{1} << 63;
-constexpr std::uint64_t QuietBit = std::uint64_t{1} << 62;
-constexpr std::uint64_t Half = std::uint64_t{1} << 63;
+// Half a unit in the last place, as the 64 bits below a mantissa hold it.
+constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
 
 // What an operand is to the x87 unit. Unnormals, pseudo-infinities and pseudo-NaNs (the integer
 // bit clear where it must be set) are unsupported: any arithmetic on them is invalid.
 enum class Kind { Zero, Finite, Infinity, NaN, Unsupported };
 
-// A finite value is Mantissa * 2^(Exponent - Bias - 63) with bit 63 of Mantissa set; denormals
-// (and pseudo-denormals) are normalised, so Exponent may be below 1.
+// A finite value is Mantissa * 2^(Exponent - kExponentBias - 63) with bit 63 of Mantissa set;
+// denormals (and pseudo-denormals) are normalised, so Exponent may be below 1.
 struct Unpacked {
   Kind Class;
   bool Negative;
@@ -29,38 +30,38 @@ struct Unpacked {
   std::uint64_t Mantissa;
 };
 
-Unpacked Unpack(SoftExtended x) {
-  const ExtendedBits bits = x.Bits();
-  const bool negative = (bits.SignExponent & SignMask) != 0;
-  const int biased = bits.SignExponent & MaxBiased;
-  const std::uint64_t m = bits.Mantissa;
-  if (biased == MaxBiased) {
-    if ((m & IntegerBit) == 0) return {Kind::Unsupported, negative, 0, m};
-    return {m == IntegerBit ? Kind::Infinity : Kind::NaN, negative, 0, m};
+inline Unpacked Classify(SoftExtended x) {
+  const ExtendedFields f = internals::Unpack(x.Bits());
+  const bool negative = f.Negative;
+  const int biased = f.Exponent;
+  const std::uint64_t m = f.Mantissa;
+  if (biased == kMaxExponent) {
+    if ((m & kIntegerBit) == 0) return {Kind::Unsupported, negative, 0, m};
+    return {m == kIntegerBit ? Kind::Infinity : Kind::NaN, negative, 0, m};
   }
   if (biased == 0) {
     if (m == 0) return {Kind::Zero, negative, 0, 0};
     const int shift = __builtin_clzll(m);
     return {Kind::Finite, negative, 1 - shift, m << shift};
   }
-  if ((m & IntegerBit) == 0) return {Kind::Unsupported, negative, 0, m};
+  if ((m & kIntegerBit) == 0) return {Kind::Unsupported, negative, 0, m};
   return {Kind::Finite, negative, biased, m};
 }
 
-std::uint16_t SignWord(bool negative) { return negative ? SignMask : 0; }
-
-SoftExtended Zero(bool negative) { return SoftExtended::FromBits(SignWord(negative), 0); }
-
-SoftExtended Infinity(bool negative) {
-  return SoftExtended::FromBits(SignWord(negative) | MaxBiased, IntegerBit);
+SoftExtended Packed(bool negative, int exponent, std::uint64_t mantissa) {
+  return SoftExtended::FromBits(internals::Pack(negative, exponent, mantissa));
 }
 
+SoftExtended Zero(bool negative) { return Packed(negative, 0, 0); }
+
+SoftExtended Infinity(bool negative) { return Packed(negative, kMaxExponent, kIntegerBit); }
+
 // The x87 "real indefinite", the result of every invalid operation.
-SoftExtended DefaultNaN() { return SoftExtended::FromBits(SignMask | MaxBiased, IntegerBit | QuietBit); }
+SoftExtended DefaultNaN() { return Packed(true, kMaxExponent, kIntegerBit | kQuietBit); }
 
 SoftExtended Quieted(SoftExtended nan) {
   const ExtendedBits bits = nan.Bits();
-  return SoftExtended::FromBits(bits.SignExponent, bits.Mantissa | QuietBit);
+  return SoftExtended::FromBits(bits.SignExponent, bits.Mantissa | kQuietBit);
 }
 
 // At least one operand is a NaN: a quiet NaN wins over a signalling one, then the larger
@@ -68,8 +69,8 @@ SoftExtended Quieted(SoftExtended nan) {
 SoftExtended PropagateNaN(SoftExtended a, const Unpacked& ua, SoftExtended b, const Unpacked& ub) {
   if (ua.Class != Kind::NaN) return Quieted(b);
   if (ub.Class != Kind::NaN) return Quieted(a);
-  const bool aQuiet = (ua.Mantissa & QuietBit) != 0;
-  const bool bQuiet = (ub.Mantissa & QuietBit) != 0;
+  const bool aQuiet = (ua.Mantissa & kQuietBit) != 0;
+  const bool bQuiet = (ub.Mantissa & kQuietBit) != 0;
   if (aQuiet != bQuiet) return Quieted(aQuiet ? a : b);
   if (ua.Mantissa != ub.Mantissa) return Quieted(ua.Mantissa > ub.Mantissa ? a : b);
   return Quieted(ua.Negative ? b : a);
@@ -87,26 +88,23 @@ int LeadingZeros(U128 x) {
   return high != 0 ? __builtin_clzll(high) : 64 + __builtin_clzll(static_cast<std::uint64_t>(x));
 }
 
-// The value significand * 2^(exponent - Bias - 127) (bit 127 of significand set, bit 0 sticky),
-// rounded to nearest even at 64 bits - at fewer bits when it falls in the denormal range, as the
-// x87 unit does with underflow masked - or to infinity on overflow.
+// The value significand * 2^(exponent - kExponentBias - 127) (bit 127 of significand set, bit 0
+// sticky), rounded to nearest even at 64 bits - at fewer bits when it falls in the denormal range,
+// as the x87 unit does with underflow masked - or to infinity on overflow.
 SoftExtended RoundAndPack(bool negative, int exponent, U128 significand) {
-  if (exponent >= MaxBiased) return Infinity(negative);
+  if (exponent >= kMaxExponent) return Infinity(negative);
   const bool denormal = exponent < 1;
   if (denormal) significand = ShiftRightJam(significand, 1 - exponent);
   auto mantissa = static_cast<std::uint64_t>(significand >> 64);
   const auto rest = static_cast<std::uint64_t>(significand);
-  if (rest > Half || (rest == Half && (mantissa & 1) != 0)) {
-    ++mantissa;
-    if (mantissa == 0) {  // carried out of bit 63
-      mantissa = IntegerBit;
-      if (++exponent >= MaxBiased) return Infinity(negative);
-    }
+  if (internals::RoundsUp(rest, kHalf, (mantissa & 1) != 0) && ++mantissa == 0) {
+    mantissa = kIntegerBit;  // carried out of bit 63
+    if (++exponent >= kMaxExponent) return Infinity(negative);
   }
   // A denormal that rounded up to the smallest normal gains the integer bit and exponent 1.
-  if (denormal) exponent = (mantissa & IntegerBit) != 0 ? 1 : 0;
+  if (denormal) exponent = (mantissa & kIntegerBit) != 0 ? 1 : 0;
   if (mantissa == 0) return Zero(negative);
-  return SoftExtended::FromBits(static_cast<std::uint16_t>(SignWord(negative) | exponent), mantissa);
+  return Packed(negative, exponent, mantissa);
 }
 
 // The exact value of a finite operand in canonical encoding (a pseudo-denormal becomes normal).
@@ -115,8 +113,8 @@ SoftExtended Canonical(const Unpacked& u) {
 }
 
 SoftExtended Add(SoftExtended a, SoftExtended b, bool negateB) {
-  Unpacked ua = Unpack(a);
-  Unpacked ub = Unpack(b);
+  Unpacked ua = Classify(a);
+  Unpacked ub = Classify(b);
   if (ua.Class == Kind::Unsupported || ub.Class == Kind::Unsupported) return DefaultNaN();
   if (ua.Class == Kind::NaN || ub.Class == Kind::NaN) return PropagateNaN(a, ua, b, ub);
   ub.Negative = ub.Negative != negateB;
@@ -135,7 +133,8 @@ SoftExtended Add(SoftExtended a, SoftExtended b, bool negateB) {
   // Integer bit at 126: room for the carry above; 63 bits below the mantissa keep the shifted
   // operand's bits exact up to a shift of 63 and leave guard bits for the sticky one.
   const U128 larger = static_cast<U128>(ua.Mantissa) << 63;
-  const U128 smaller = ShiftRightJam(static_cast<U128>(ub.Mantissa) << 63, ua.Exponent - ub.Exponent);
+  const U128 smaller =
+      ShiftRightJam(static_cast<U128>(ub.Mantissa) << 63, ua.Exponent - ub.Exponent);
   const U128 sum = ua.Negative == ub.Negative ? larger + smaller : larger - smaller;
   if (sum == 0) return Zero(false);  // exact cancellation is +0 when rounding to nearest
   const int shift = LeadingZeros(sum);
@@ -172,8 +171,8 @@ SoftExtended operator+(SoftExtended a, SoftExtended b) { return Add(a, b, false)
 SoftExtended operator-(SoftExtended a, SoftExtended b) { return Add(a, b, true); }
 
 SoftExtended operator*(SoftExtended a, SoftExtended b) {
-  const Unpacked ua = Unpack(a);
-  const Unpacked ub = Unpack(b);
+  const Unpacked ua = Classify(a);
+  const Unpacked ub = Classify(b);
   if (ua.Class == Kind::Unsupported || ub.Class == Kind::Unsupported) return DefaultNaN();
   if (ua.Class == Kind::NaN || ub.Class == Kind::NaN) return PropagateNaN(a, ua, b, ub);
   const bool negative = ua.Negative != ub.Negative;
@@ -185,12 +184,13 @@ SoftExtended operator*(SoftExtended a, SoftExtended b) {
   // The product of two mantissas in [2^63, 2^64) has its leading one at bit 127 or 126.
   const U128 product = static_cast<U128>(ua.Mantissa) * ub.Mantissa;
   const int shift = (product >> 127) != 0 ? 0 : 1;
-  return RoundAndPack(negative, ua.Exponent + ub.Exponent - Bias + 1 - shift, product << shift);
+  return RoundAndPack(negative, ua.Exponent + ub.Exponent - kExponentBias + 1 - shift,
+                      product << shift);
 }
 
 SoftExtended operator/(SoftExtended a, SoftExtended b) {
-  const Unpacked ua = Unpack(a);
-  const Unpacked ub = Unpack(b);
+  const Unpacked ua = Classify(a);
+  const Unpacked ub = Classify(b);
   if (ua.Class == Kind::Unsupported || ub.Class == Kind::Unsupported) return DefaultNaN();
   if (ua.Class == Kind::NaN || ub.Class == Kind::NaN) return PropagateNaN(a, ua, b, ub);
   const bool negative = ua.Negative != ub.Negative;
@@ -210,8 +210,8 @@ SoftExtended operator/(SoftExtended a, SoftExtended b) {
   // when it is not 0. It is never exactly 1/2: that would make numerator * 2 equal to
   // (2q + 1) * divisor, whose odd part has more than the 64 bits the dividend's can have.
   std::uint64_t rest = 0;
-  if (q.Remainder != 0) rest = q.Remainder > ub.Mantissa - q.Remainder ? Half | 1 : 1;
-  const int exponent = ua.Exponent - ub.Exponent + Bias - (dividendSmaller ? 1 : 0);
+  if (q.Remainder != 0) rest = q.Remainder > ub.Mantissa - q.Remainder ? kHalf | 1 : 1;
+  const int exponent = ua.Exponent - ub.Exponent + kExponentBias - (dividendSmaller ? 1 : 0);
   return RoundAndPack(negative, exponent, (static_cast<U128>(q.Bits) << 64) | rest);
 }
 
@@ -222,14 +222,18 @@ enum class Order { Less, Equal, Greater, Unordered };
 // Orders by value: +0 equals -0, a pseudo-denormal equals its normal twin, NaNs and
 // unsupported encodings are unordered.
 Order Compare(SoftExtended a, SoftExtended b) {
-  const Unpacked ua = Unpack(a);
-  const Unpacked ub = Unpack(b);
-  auto unordered = [](const Unpacked& u) { return u.Class == Kind::NaN || u.Class == Kind::Unsupported; };
+  const Unpacked ua = Classify(a);
+  const Unpacked ub = Classify(b);
+  auto unordered = [](const Unpacked& u) {
+    return u.Class == Kind::NaN || u.Class == Kind::Unsupported;
+  };
   if (unordered(ua) || unordered(ub)) return Order::Unordered;
   if (ua.Class == Kind::Zero && ub.Class == Kind::Zero) return Order::Equal;
   if (ua.Negative != ub.Negative) return ua.Negative ? Order::Less : Order::Greater;
   // Same sign: order the magnitudes, then flip for negatives.
-  auto rank = [](const Unpacked& u) { return u.Class == Kind::Zero ? 0 : u.Class == Kind::Finite ? 1 : 2; };
+  auto rank = [](const Unpacked& u) {
+    return u.Class == Kind::Zero ? 0 : u.Class == Kind::Finite ? 1 : 2;
+  };
   Order magnitude = Order::Equal;
   if (rank(ua) != rank(ub)) {
     magnitude = rank(ua) < rank(ub) ? Order::Less : Order::Greater;
@@ -252,34 +256,40 @@ Encoding ToBinary(SoftExtended x) {
   constexpr Encoding Infinite = static_cast<Encoding>(TargetMaxBiased) << FractionBits;
   constexpr Encoding Quiet = Encoding{1} << (FractionBits - 1);
   constexpr Encoding SignBit = Encoding{1} << (FractionBits + ExponentBits);
-  const Unpacked u = Unpack(x);
+  const Unpacked u = Classify(x);
   const Encoding sign = u.Negative ? SignBit : 0;
   switch (u.Class) {
-    case Kind::Unsupported: return SignBit | Infinite | Quiet;  // invalid: the default NaN
-    case Kind::NaN:  // the top fraction bits carry over, quieted
+    case Kind::Unsupported:
+      return SignBit | Infinite | Quiet;  // invalid: the default NaN
+    case Kind::NaN:                       // the top fraction bits carry over, quieted
       return sign | Infinite | Quiet |
-             static_cast<Encoding>((u.Mantissa & ~IntegerBit) >> (63 - FractionBits));
-    case Kind::Infinity: return sign | Infinite;
-    case Kind::Zero: return sign;
-    case Kind::Finite: break;
+             static_cast<Encoding>((u.Mantissa & ~kIntegerBit) >> (63 - FractionBits));
+    case Kind::Infinity:
+      return sign | Infinite;
+    case Kind::Zero:
+      return sign;
+    case Kind::Finite:
+      break;
   }
-  const int exponent = u.Exponent - Bias + TargetBias;
+  const int exponent = u.Exponent - kExponentBias + TargetBias;
   if (exponent >= TargetMaxBiased) return sign | Infinite;
   // Normal: the integer bit lands on the exponent field's lowest bit and adds the one the
   // field lacks; a carry out of the fraction moves into the exponent (up to infinity).
   // Denormal: exponent field 0 and a longer shift.
   int shift = 63 - FractionBits;
   Encoding base = 0;
-  if (exponent >= 1) base = static_cast<Encoding>(exponent - 1) << FractionBits;
-  else shift += 1 - exponent;
+  if (exponent >= 1)
+    base = static_cast<Encoding>(exponent - 1) << FractionBits;
+  else
+    shift += 1 - exponent;
   std::uint64_t kept = 0;
   if (shift < 64) {
     kept = u.Mantissa >> shift;
     const std::uint64_t dropped = u.Mantissa & ((std::uint64_t{1} << shift) - 1);
     const std::uint64_t half = std::uint64_t{1} << (shift - 1);
-    if (dropped > half || (dropped == half && (kept & 1) != 0)) ++kept;
+    if (internals::RoundsUp(dropped, half, (kept & 1) != 0)) ++kept;
   } else if (shift == 64) {
-    kept = u.Mantissa > Half ? 1 : 0;  // exactly half rounds to the even zero
+    kept = internals::RoundsUp(u.Mantissa, kHalf, false) ? 1 : 0;  // the kept zero is even
   }
   return sign | (base + static_cast<Encoding>(kept));
 }
@@ -296,14 +306,14 @@ bool operator<=(SoftExtended a, SoftExtended b) {
 }
 
 bool SoftExtended::IsNaN() const {
-  const Kind kind = Unpack(*this).Class;
+  const Kind kind = Classify(*this).Class;
   return kind == Kind::NaN || kind == Kind::Unsupported;
 }
 
-bool SoftExtended::IsInfinite() const { return Unpack(*this).Class == Kind::Infinity; }
+bool SoftExtended::IsInfinite() const { return Classify(*this).Class == Kind::Infinity; }
 
 bool SoftExtended::IsFinite() const {
-  const Kind kind = Unpack(*this).Class;
+  const Kind kind = Classify(*this).Class;
   return kind == Kind::Zero || kind == Kind::Finite;
 }
 

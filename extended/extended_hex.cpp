@@ -2,16 +2,20 @@
 
 #include <cstdint>
 
+#include "extended_internals.h"
+
 namespace buoyancy {
 
 namespace {
 
-constexpr int kExponentBias = 16383;
+using internals::kExponentBias;
+using internals::kIntegerBit;
+using internals::kMaxExponent;
+using internals::kQuietBit;
+
 // The leading hex digit holds four mantissa bits, so its binary exponent is three below the
 // value's own.
 constexpr int kLeadingDigitShift = 3;
-constexpr std::uint16_t kSignBit = 0x8000;
-constexpr std::uint16_t kExponentMask = 0x7FFF;
 
 char HexDigit(unsigned value) {
   return static_cast<char>(value < 10 ? '0' + value : 'a' + (value - 10));
@@ -27,25 +31,25 @@ int HexValue(char c) {
 }  // namespace
 
 std::string ToHexText(Extended value) {
-  const ExtendedBits bits = value.Bits();
-  const int biased = bits.SignExponent & kExponentMask;
+  const internals::ExtendedFields fields = internals::Unpack(value.Bits());
+  const int biased = fields.Exponent;
   // At most "-0x" + 16 digits + "." + "p-16385": 28 characters.
   char text[32];
   char* out = text;
-  if ((bits.SignExponent & kSignBit) != 0) *out++ = '-';
-  if (biased == kExponentMask) {
-    const bool infinite = (bits.Mantissa << 1) == 0;
+  if (fields.Negative) *out++ = '-';
+  if (biased == kMaxExponent) {
+    const bool infinite = (fields.Mantissa << 1) == 0;
     for (const char* word = infinite ? "inf" : "nan"; *word != '\0'; ++word) *out++ = *word;
     return std::string(text, static_cast<std::size_t>(out - text));
   }
   *out++ = '0';
   *out++ = 'x';
-  if (biased == 0 && bits.Mantissa == 0) {
+  if (biased == 0 && fields.Mantissa == 0) {
     for (const char* rest = "0p+0"; *rest != '\0'; ++rest) *out++ = *rest;
     return std::string(text, static_cast<std::size_t>(out - text));
   }
-  *out++ = HexDigit(static_cast<unsigned>(bits.Mantissa >> 60));
-  std::uint64_t fraction = bits.Mantissa << 4;
+  *out++ = HexDigit(static_cast<unsigned>(fields.Mantissa >> 60));
+  std::uint64_t fraction = fields.Mantissa << 4;
   if (fraction != 0) *out++ = '.';
   for (; fraction != 0; fraction <<= 4) *out++ = HexDigit(static_cast<unsigned>(fraction >> 60));
   // Subnormals carry the smallest normal exponent.
@@ -69,9 +73,11 @@ std::optional<Extended> ParseHexText(std::string_view text) {
     negative = text.front() == '-';
     text.remove_prefix(1);
   }
-  const std::uint16_t sign = negative ? kSignBit : 0;
-  if (text == "inf") return Extended::FromBits(sign | kExponentMask, 0x8000000000000000ULL);
-  if (text == "nan") return Extended::FromBits(sign | kExponentMask, 0xC000000000000000ULL);
+  if (text == "inf")
+    return Extended::FromBits(internals::Pack(negative, kMaxExponent, kIntegerBit));
+  if (text == "nan") {
+    return Extended::FromBits(internals::Pack(negative, kMaxExponent, kIntegerBit | kQuietBit));
+  }
   if (text.substr(0, 2) != "0x" && text.substr(0, 2) != "0X") return std::nullopt;
   text.remove_prefix(2);
 
@@ -106,14 +112,14 @@ std::optional<Extended> ParseHexText(std::string_view text) {
   }
   if (exponentNegative) exponent = -exponent;
 
-  if (mantissa == 0) return Extended::FromBits(sign, 0);
+  if (mantissa == 0) return Extended::FromBits(internals::Pack(negative, 0, 0));
   const long biased = exponent + kExponentBias + kLeadingDigitShift;
-  const bool integerBit = (mantissa >> 63) != 0;
+  const bool integerBit = (mantissa & kIntegerBit) != 0;
   // Only the encodings ToHexText writes: normals with the integer bit, subnormals without it.
-  if (integerBit && biased >= 1 && biased < kExponentMask) {
-    return Extended::FromBits(static_cast<std::uint16_t>(sign | biased), mantissa);
+  if (integerBit && biased >= 1 && biased < kMaxExponent) {
+    return Extended::FromBits(internals::Pack(negative, static_cast<int>(biased), mantissa));
   }
-  if (!integerBit && biased == 1) return Extended::FromBits(sign, mantissa);
+  if (!integerBit && biased == 1) return Extended::FromBits(internals::Pack(negative, 0, mantissa));
   return std::nullopt;
 }
 

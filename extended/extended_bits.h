@@ -4,8 +4,8 @@
 
 namespace buoyancy {
 
-// The x87 80-bit encoding of an extended real: sign (bit 15) and biased exponent (bits 0-14,
-// bias 16383) in one word, and the 64-bit mantissa with its explicit integer bit (bit 63).
+// The x87 80-bit encoding of an extended real: the sign and biased exponent in one word, and the
+// 64-bit mantissa with its explicit integer bit (the layout: extended_internals.h).
 struct ExtendedBits {
   std::uint16_t SignExponent = 0;
   std::uint64_t Mantissa = 0;

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "extended_bits.h"
+#include "extended_internals.h"
 
 #if !defined(__x86_64__) && !defined(__i386__)
 #error "the hardware extended type needs the x87 unit; build with BUOYANCY_SOFT_EXTENDED=ON"
@@ -22,23 +23,31 @@ class HardExtended {
  public:
   constexpr HardExtended() = default;
   // Any integer up to 64 bits, exactly.
-  template <class Integer, std::enable_if_t<std::is_integral_v<Integer>, int> = 0>
+  template <class Integer,
+            std::enable_if_t<std::is_integral_v<Integer> && sizeof(Integer) <= 8, int> = 0>
   constexpr explicit HardExtended(Integer value) : value_(static_cast<long double>(value)) {}
+  // Wider integers would be rounded, which the software type does not do: refused in both.
+  __extension__ explicit HardExtended(__int128) = delete;
+  __extension__ explicit HardExtended(unsigned __int128) = delete;
 
   // The value with this encoding, bit for bit. constexpr for normal numbers, which is what
   // constants need.
   static constexpr HardExtended FromBits(std::uint16_t signExponent, std::uint64_t mantissa) {
-    const int biased = signExponent & 0x7FFF;
+    const internals::ExtendedFields fields = internals::Unpack({signExponent, mantissa});
     // Only normal encodings are built by arithmetic; anything else (zero, subnormals,
     // unnormals, infinities, NaNs) keeps its bits exactly.
-    const bool normal = biased != 0 && biased != 0x7FFF && (mantissa >> 63) != 0;
-    if (!normal || !__builtin_is_constant_evaluated()) return FromBitsAtRuntime(signExponent, mantissa);
+    const bool normal = fields.Exponent != 0 && fields.Exponent != internals::kMaxExponent &&
+                        (mantissa & internals::kIntegerBit) != 0;
+    if (!normal || !__builtin_is_constant_evaluated()) {
+      return FromBitsAtRuntime(signExponent, mantissa);
+    }
     long double v = static_cast<long double>(mantissa);
-    for (int e = biased - 16383 - 63; e > 0; --e) v *= 2;
-    for (int e = biased - 16383 - 63; e < 0; ++e) v /= 2;
-    return HardExtended(RawTag{}, (signExponent & 0x8000) ? -v : v);
+    const int scale = fields.Exponent - internals::kExponentBias - 63;
+    for (int e = scale; e > 0; --e) v *= 2;
+    for (int e = scale; e < 0; ++e) v /= 2;
+    return HardExtended(RawTag{}, fields.Negative ? -v : v);
   }
-  static HardExtended FromBits(ExtendedBits bits) {
+  static constexpr HardExtended FromBits(ExtendedBits bits) {
     return FromBits(bits.SignExponent, bits.Mantissa);
   }
   ExtendedBits Bits() const {
@@ -59,15 +68,35 @@ class HardExtended {
   bool SignBit() const { return std::signbit(value_); }
   HardExtended Abs() const { return HardExtended(RawTag{}, std::fabs(value_)); }
 
-  friend HardExtended operator+(HardExtended a, HardExtended b) { return {RawTag{}, a.value_ + b.value_}; }
-  friend HardExtended operator-(HardExtended a, HardExtended b) { return {RawTag{}, a.value_ - b.value_}; }
-  friend HardExtended operator*(HardExtended a, HardExtended b) { return {RawTag{}, a.value_ * b.value_}; }
-  friend HardExtended operator/(HardExtended a, HardExtended b) { return {RawTag{}, a.value_ / b.value_}; }
+  friend HardExtended operator+(HardExtended a, HardExtended b) {
+    return {RawTag{}, a.value_ + b.value_};
+  }
+  friend HardExtended operator-(HardExtended a, HardExtended b) {
+    return {RawTag{}, a.value_ - b.value_};
+  }
+  friend HardExtended operator*(HardExtended a, HardExtended b) {
+    return {RawTag{}, a.value_ * b.value_};
+  }
+  friend HardExtended operator/(HardExtended a, HardExtended b) {
+    return {RawTag{}, a.value_ / b.value_};
+  }
   HardExtended operator-() const { return {RawTag{}, -value_}; }
-  HardExtended& operator+=(HardExtended b) { value_ += b.value_; return *this; }
-  HardExtended& operator-=(HardExtended b) { value_ -= b.value_; return *this; }
-  HardExtended& operator*=(HardExtended b) { value_ *= b.value_; return *this; }
-  HardExtended& operator/=(HardExtended b) { value_ /= b.value_; return *this; }
+  HardExtended& operator+=(HardExtended b) {
+    value_ += b.value_;
+    return *this;
+  }
+  HardExtended& operator-=(HardExtended b) {
+    value_ -= b.value_;
+    return *this;
+  }
+  HardExtended& operator*=(HardExtended b) {
+    value_ *= b.value_;
+    return *this;
+  }
+  HardExtended& operator/=(HardExtended b) {
+    value_ /= b.value_;
+    return *this;
+  }
 
   friend bool operator==(HardExtended a, HardExtended b) { return a.value_ == b.value_; }
   friend bool operator!=(HardExtended a, HardExtended b) { return a.value_ != b.value_; }
@@ -75,10 +104,6 @@ class HardExtended {
   friend bool operator<=(HardExtended a, HardExtended b) { return a.value_ <= b.value_; }
   friend bool operator>(HardExtended a, HardExtended b) { return a.value_ > b.value_; }
   friend bool operator>=(HardExtended a, HardExtended b) { return a.value_ >= b.value_; }
-
-  // The native value, for the differential test and the benchmarks of the hardware path only.
-  long double Native() const { return value_; }
-  static HardExtended FromNative(long double value) { return {RawTag{}, value}; }
 
  private:
   struct RawTag {};

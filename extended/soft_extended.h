@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "extended_bits.h"
+#include "extended_internals.h"
 
 namespace buoyancy {
 
@@ -16,8 +17,12 @@ class SoftExtended {
  public:
   constexpr SoftExtended() = default;
   // Any integer up to 64 bits, exactly.
-  template <class Integer, std::enable_if_t<std::is_integral_v<Integer>, int> = 0>
+  template <class Integer,
+            std::enable_if_t<std::is_integral_v<Integer> && sizeof(Integer) <= 8, int> = 0>
   constexpr explicit SoftExtended(Integer value) : SoftExtended(FromIntegral(value)) {}
+  // Wider integers would not fit the mantissa: refused rather than cut to their low 64 bits.
+  __extension__ explicit SoftExtended(__int128) = delete;
+  __extension__ explicit SoftExtended(unsigned __int128) = delete;
 
   // The value with this encoding.
   static constexpr SoftExtended FromBits(std::uint16_t signExponent, std::uint64_t mantissa) {
@@ -38,16 +43,18 @@ class SoftExtended {
   bool IsNaN() const;
   bool IsInfinite() const;
   bool IsFinite() const;
-  bool SignBit() const { return (signExponent_ & 0x8000) != 0; }
+  bool SignBit() const { return (signExponent_ & internals::kSignBit) != 0; }
   // The magnitude: the sign bit cleared, as the x87 FABS does.
-  SoftExtended Abs() const { return FromBits(signExponent_ & 0x7FFF, mantissa_); }
+  SoftExtended Abs() const { return FromBits(signExponent_ & internals::kExponentMask, mantissa_); }
 
   friend SoftExtended operator+(SoftExtended a, SoftExtended b);
   friend SoftExtended operator-(SoftExtended a, SoftExtended b);
   friend SoftExtended operator*(SoftExtended a, SoftExtended b);
   friend SoftExtended operator/(SoftExtended a, SoftExtended b);
   // The sign bit flipped, as the x87 FCHS does (NaN included).
-  SoftExtended operator-() const { return FromBits(signExponent_ ^ 0x8000, mantissa_); }
+  SoftExtended operator-() const {
+    return FromBits(signExponent_ ^ internals::kSignBit, mantissa_);
+  }
   SoftExtended& operator+=(SoftExtended b) { return *this = *this + b; }
   SoftExtended& operator-=(SoftExtended b) { return *this = *this - b; }
   SoftExtended& operator*=(SoftExtended b) { return *this = *this * b; }
@@ -73,9 +80,8 @@ class SoftExtended {
   static constexpr SoftExtended FromInteger(bool negative, std::uint64_t magnitude) {
     if (magnitude == 0) return SoftExtended();
     const int leadingZeros = __builtin_clzll(magnitude);
-    const int biasedExponent = 16383 + 63 - leadingZeros;
-    return FromBits(static_cast<std::uint16_t>((negative ? 0x8000 : 0) | biasedExponent),
-                    magnitude << leadingZeros);
+    return FromBits(internals::Pack(negative, internals::kExponentBias + 63 - leadingZeros,
+                                    magnitude << leadingZeros));
   }
 
   std::uint64_t mantissa_ = 0;

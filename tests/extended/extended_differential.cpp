@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "extended_bits.h"
+#include "extended_internals.h"
 #include "fpu_environment.h"
 #include "hard_extended.h"
 #include "soft_extended.h"
@@ -29,10 +30,13 @@ using buoyancy::ExtendedBits;
 using buoyancy::HardExtended;
 using buoyancy::SoftExtended;
 
-constexpr int Bias = 16383;
-constexpr int MaxBiased = 0x7FFF;
-constexpr std::uint64_t IntegerBit = std::uint64_t{1} << 63;
-constexpr std::uint64_t QuietBit = std::uint64_t{1} << 62;
+// The layout only shapes the operands; the x87 unit itself is the oracle, so sharing the
+// library's constants costs the comparison no independence.
+constexpr int Bias = buoyancy::internals::kExponentBias;
+constexpr int MaxBiased = buoyancy::internals::kMaxExponent;
+constexpr std::uint64_t IntegerBit = buoyancy::internals::kIntegerBit;
+constexpr std::uint64_t QuietBit = buoyancy::internals::kQuietBit;
+constexpr std::uint16_t SignBit = buoyancy::internals::kSignBit;
 
 std::string Hex(ExtendedBits bits) {
   char text[32];
@@ -105,25 +109,28 @@ class OperandSource {
     switch (Below(12)) {
       case 0:
       case 1:
-      case 2: return First();
+      case 2:
+        return First();
       case 3: {  // the alignment shifts where sticky bits decide the rounding
         static constexpr int Near[] = {0, 1, 2, 3, 31, 32, 62, 63, 64, 65, 66, 67, 127, 128, 129};
         const int distance = Below(2) != 0 ? Near[Below(15)] : Below(200);
         return Bits(RandomSign(), firstExponent - distance, Mantissa());
       }
       case 4: {  // exactly half an ulp, or just off it, 64 or 65 binary places down
-        static constexpr std::uint64_t Halves[] = {IntegerBit, IntegerBit | 1,
-                                                   ~std::uint64_t{0}, IntegerBit | (IntegerBit >> 1)};
+        static constexpr std::uint64_t Halves[] = {IntegerBit, IntegerBit | 1, ~std::uint64_t{0},
+                                                   IntegerBit | (IntegerBit >> 1)};
         return Bits(RandomSign(), firstExponent - 64 - Below(2), Halves[Below(4)]);
       }
       case 5: {  // near cancellation: the same magnitude give or take a few units
         const std::uint64_t delta = Below(4) == 0 ? Random() >> Below(64) : Below(5);
-        const std::uint64_t mantissa = Below(2) != 0 ? first.Mantissa + delta : first.Mantissa - delta;
+        const std::uint64_t mantissa =
+            Below(2) != 0 ? first.Mantissa + delta : first.Mantissa - delta;
         return Bits(RandomSign(), firstExponent - Below(2), mantissa | IntegerBit);
       }
       case 6: {  // product or quotient near the denormal range or near overflow
         const int target = Below(2) != 0 ? Below(140) - 70 : MaxBiased - 3 + Below(6);
-        const int exponent = Below(2) != 0 ? target - firstExponent + Bias : firstExponent - target + Bias;
+        const int exponent =
+            Below(2) != 0 ? target - firstExponent + Bias : firstExponent - target + Bias;
         return Bits(RandomSign(), exponent, EdgeMantissa());
       }
       case 7: {  // short mantissas whose exact product has 65 or 66 bits: exact ties
@@ -132,14 +139,18 @@ class OperandSource {
         const int bits = partnerWidth < 1 ? 1 : partnerWidth > 64 ? 64 : partnerWidth;
         return Bits(RandomSign(), Bias + Below(40) - 20, OddTopBits(bits));
       }
-      case 8: return first;
+      case 8:
+        return first;
       case 9: {  // the same value negated, or a pseudo-denormal's normal twin
         if ((first.SignExponent & MaxBiased) == 0 && (first.Mantissa & IntegerBit) != 0)
           return ExtendedBits{static_cast<std::uint16_t>(first.SignExponent | 1), first.Mantissa};
-        return ExtendedBits{static_cast<std::uint16_t>(first.SignExponent ^ 0x8000), first.Mantissa};
+        return ExtendedBits{static_cast<std::uint16_t>(first.SignExponent ^ SignBit),
+                            first.Mantissa};
       }
-      case 10: return Special();
-      default: return Bits(RandomSign(), firstExponent + Below(9) - 4, Mantissa());
+      case 10:
+        return Special();
+      default:
+        return Bits(RandomSign(), firstExponent + Below(9) - 4, Mantissa());
     }
   }
 
@@ -158,17 +169,19 @@ class OperandSource {
         return Bits(RandomSign(), Bias + Below(128) - 64, Below(3) == 0 ? Sparse() : Mantissa());
       case 4: {  // denormals and pseudo-denormals
         const std::uint64_t mantissa = Random() >> Below(64);
-        return Bits(RandomSign(), 0, Below(8) == 0 ? mantissa | IntegerBit : mantissa & ~IntegerBit);
+        return Bits(RandomSign(), 0,
+                    Below(8) == 0 ? mantissa | IntegerBit : mantissa & ~IntegerBit);
       }
       case 5:  // the smallest normals
         return Bits(RandomSign(), 1 + Below(130), EdgeMantissa());
       case 6:  // the largest normals
         return Bits(RandomSign(), MaxBiased - 1 - Below(130), EdgeMantissa());
       case 7:
-      case 8: return Special();
+      case 8:
+        return Special();
       case 9: {  // around double's and float's rounding points, ranges and denormals
         static constexpr int Edges[] = {Bias + 1024, Bias - 1022, Bias - 1074, Bias + 128,
-                                        Bias - 126, Bias - 149, Bias};
+                                        Bias - 126,  Bias - 149,  Bias};
         const int exponent = Edges[Below(7)] + Below(60) - 30;
         return Bits(RandomSign(), exponent, ConversionEdgeMantissa());
       }
@@ -181,25 +194,34 @@ class OperandSource {
 
   ExtendedBits Special() {
     const bool negative = RandomSign();
-    const auto sign = static_cast<std::uint16_t>(negative ? 0x8000 : 0);
+    const auto sign = static_cast<std::uint16_t>(negative ? SignBit : 0);
     const std::uint64_t payload = Random() >> (2 + Below(62));
     switch (Below(10)) {
-      case 0: return ExtendedBits{sign, 0};
-      case 1: return ExtendedBits{static_cast<std::uint16_t>(sign | MaxBiased), IntegerBit};
+      case 0:
+        return ExtendedBits{sign, 0};
+      case 1:
+        return ExtendedBits{static_cast<std::uint16_t>(sign | MaxBiased), IntegerBit};
       case 2:  // quiet NaN
-        return ExtendedBits{static_cast<std::uint16_t>(sign | MaxBiased), IntegerBit | QuietBit | payload};
-      case 3:  // signalling NaN (a payload must be there, else it is infinity)
-        return ExtendedBits{static_cast<std::uint16_t>(sign | MaxBiased), IntegerBit | (payload != 0 ? payload : 1)};
-      case 4: return ExtendedBits{0xFFFF, IntegerBit | QuietBit};  // the default NaN
-      case 5:  // NaNs with a handful of payloads, so equal significands meet
         return ExtendedBits{static_cast<std::uint16_t>(sign | MaxBiased),
-                            IntegerBit | (Below(2) != 0 ? QuietBit : 0) | static_cast<std::uint64_t>(1 + Below(3))};
+                            IntegerBit | QuietBit | payload};
+      case 3:  // signalling NaN (a payload must be there, else it is infinity)
+        return ExtendedBits{static_cast<std::uint16_t>(sign | MaxBiased),
+                            IntegerBit | (payload != 0 ? payload : 1)};
+      case 4:
+        return buoyancy::internals::Pack(true, MaxBiased, IntegerBit | QuietBit);  // default NaN
+      case 5:  // NaNs with a handful of payloads, so equal significands meet
+        return ExtendedBits{
+            static_cast<std::uint16_t>(sign | MaxBiased),
+            IntegerBit | (Below(2) != 0 ? QuietBit : 0) | static_cast<std::uint64_t>(1 + Below(3))};
       case 6:  // unnormal
         return Bits(negative, 1 + Below(MaxBiased - 1), Random() >> 1 >> Below(64));
       case 7:  // pseudo-infinity or pseudo-NaN
-        return ExtendedBits{static_cast<std::uint16_t>(sign | MaxBiased), Random() >> 1 >> Below(64)};
-      case 8: return Bits(negative, MaxBiased - 1, ~std::uint64_t{0});  // the largest finite
-      default: return Bits(negative, 0, std::uint64_t{1} << Below(64));  // powers of two at the bottom
+        return ExtendedBits{static_cast<std::uint16_t>(sign | MaxBiased),
+                            Random() >> 1 >> Below(64)};
+      case 8:
+        return Bits(negative, MaxBiased - 1, ~std::uint64_t{0});  // the largest finite
+      default:
+        return Bits(negative, 0, std::uint64_t{1} << Below(64));  // powers of two at the bottom
     }
   }
 
@@ -209,7 +231,8 @@ class OperandSource {
     const int cWidth = 2 + Below(40);
     const int bWidth = 1 + Below(64 - cWidth);
     const std::uint64_t c = (Random() >> (64 - cWidth)) | 1 | (std::uint64_t{1} << (cWidth - 1));
-    const std::uint64_t bInteger = (Random() >> (64 - bWidth)) | 1 | (std::uint64_t{1} << (bWidth - 1));
+    const std::uint64_t bInteger =
+        (Random() >> (64 - bWidth)) | 1 | (std::uint64_t{1} << (bWidth - 1));
     const std::uint64_t aInteger = c * bInteger;
     const int aWidth = 64 - __builtin_clzll(aInteger);
     // The quotient's leading bit needs exponent cWidth - 64 (biased) for a cut right after c.
@@ -228,10 +251,14 @@ class OperandSource {
   // smallest normal or to infinity.
   std::uint64_t EdgeMantissa() {
     switch (Below(5)) {
-      case 0: return Sparse();
-      case 1: return IntegerBit;
-      case 2: return ~std::uint64_t{0} - static_cast<std::uint64_t>(Below(4));
-      default: return Mantissa();
+      case 0:
+        return Sparse();
+      case 1:
+        return IntegerBit;
+      case 2:
+        return ~std::uint64_t{0} - static_cast<std::uint64_t>(Below(4));
+      default:
+        return Mantissa();
     }
   }
   std::uint64_t Mantissa() { return Random() | IntegerBit; }
@@ -247,7 +274,8 @@ class OperandSource {
     const int cut = Below(2) != 0 ? 11 : 40;
     const std::uint64_t half = std::uint64_t{1} << (cut - 1);
     static constexpr int Offsets[] = {0, 1, -1, 2};
-    std::uint64_t low = Below(5) == 0 ? Random() : half + static_cast<std::uint64_t>(Offsets[Below(4)]);
+    std::uint64_t low =
+        Below(5) == 0 ? Random() : half + static_cast<std::uint64_t>(Offsets[Below(4)]);
     if (Below(6) == 0) low = 0;
     const std::uint64_t mask = (std::uint64_t{1} << cut) - 1;
     std::uint64_t high = Random() & ~mask;
@@ -257,19 +285,14 @@ class OperandSource {
   }
   static ExtendedBits Bits(bool negative, int exponent, std::uint64_t mantissa) {
     const int clamped = exponent < 0 ? 0 : exponent > MaxBiased ? MaxBiased : exponent;
-    return ExtendedBits{static_cast<std::uint16_t>((negative ? 0x8000 : 0) | clamped), mantissa};
+    return buoyancy::internals::Pack(negative, clamped, mantissa);
   }
 
   std::mt19937_64 random_;
 };
 
-// The x87 operand with exactly these bits (unnormals included, which FromBits would normalise).
-HardExtended Hardware(ExtendedBits bits) {
-  long double value = 0;
-  std::memcpy(&value, &bits.Mantissa, sizeof bits.Mantissa);
-  std::memcpy(reinterpret_cast<char*>(&value) + 8, &bits.SignExponent, sizeof bits.SignExponent);
-  return HardExtended::FromNative(value);
-}
+// The x87 operand with exactly these bits: FromBits at run time keeps every encoding as it is.
+HardExtended Hardware(ExtendedBits bits) { return HardExtended::FromBits(bits); }
 
 void CompareBinary(Mismatches& mismatches, ExtendedBits a, ExtendedBits b) {
   const HardExtended ha = Hardware(a);
@@ -368,7 +391,8 @@ int main(int argc, char** argv) {
     }
   }
   constexpr unsigned short DefinedBits = 0x1F3F;  // bit 6 is reserved and reads back as 1
-  if ((buoyancy::CurrentControlWord() & DefinedBits) != (buoyancy::ProgramControlWord & DefinedBits)) {
+  if ((buoyancy::CurrentControlWord() & DefinedBits) !=
+      (buoyancy::ProgramControlWord & DefinedBits)) {
     std::fprintf(stderr, "x87 control word is %04X, not %04X\n", buoyancy::CurrentControlWord(),
                  buoyancy::ProgramControlWord);
     return 1;

@@ -1,0 +1,63 @@
+#pragma once
+
+// The x87 80-bit layout and the rounding every part of the numbers library shares: written once
+// here, used by the software type, the hexadecimal and decimal text and the tests.
+
+#include <cstdint>
+
+#include "extended_bits.h"
+
+namespace buoyancy::internals {
+
+__extension__ typedef unsigned __int128 U128;  // GCC extension; -Wpedantic objects otherwise
+
+// Sign and exponent word: the sign in bit 15, the biased exponent in bits 0-14.
+inline constexpr std::uint16_t kSignBit = 0x8000;
+inline constexpr std::uint16_t kExponentMask = 0x7FFF;
+// The biased exponent of infinities and NaNs; finite values lie below it.
+inline constexpr int kMaxExponent = kExponentMask;
+// Biased exponent of 1.0: a normal value is Mantissa * 2^(exponent - kExponentBias - 63).
+inline constexpr int kExponentBias = 16383;
+
+// The 64-bit mantissa: an explicit integer bit, set in normal values, then 63 fraction bits.
+inline constexpr int kMantissaBits = 64;
+inline constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+// The first fraction bit: set in a quiet NaN, clear in a signalling one.
+inline constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;
+
+// An encoding's fields apart; Exponent is biased, 0 to kMaxExponent.
+struct ExtendedFields {
+  bool Negative;
+  int Exponent;
+  std::uint64_t Mantissa;
+};
+
+// The fields of an encoding, as they are (nothing normalised or classified).
+constexpr ExtendedFields Unpack(ExtendedBits bits) {
+  return {(bits.SignExponent & kSignBit) != 0, bits.SignExponent & kExponentMask, bits.Mantissa};
+}
+
+// The encoding with these fields; exponent must be 0 to kMaxExponent.
+constexpr ExtendedBits Pack(bool negative, int exponent, std::uint64_t mantissa) {
+  return {static_cast<std::uint16_t>((negative ? kSignBit : 0) | exponent), mantissa};
+}
+
+// Whether a kept value followed by the dropped bits `rest` rounds up to nearest, ties to even:
+// `half` is the weight of the first dropped bit, `odd` whether the kept value is odd.
+template <class Bits>
+constexpr bool RoundsUp(Bits rest, Bits half, bool odd) {
+  return rest > half || (rest == half && odd);
+}
+
+// mantissa * 2^exponent with the dropped bits `rest` after it (the first weighing `half`) rounded
+// to nearest even; a carry out of bit 63 gives the integer bit and one more in the exponent.
+// True when it carried.
+template <class Bits>
+constexpr bool RoundToNearestEven(std::uint64_t& mantissa, int& exponent, Bits rest, Bits half) {
+  if (!RoundsUp(rest, half, (mantissa & 1) != 0) || ++mantissa != 0) return false;
+  mantissa = kIntegerBit;
+  ++exponent;
+  return true;
+}
+
+}  // namespace buoyancy::internals
