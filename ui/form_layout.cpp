@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "application_title.h"
+#include "composed_surface.h"
 #include "drawing_surface.h"
 #include "unit1.h"
 
@@ -87,23 +88,31 @@ void TForm1::CreateControls() {
 
   // The picture fills the client area behind the scrolled controls and does not scroll.
   // Without OpenGL there is no picture; the client area stays empty and the rest works on.
-  FDeviceContext = buoyancy::DrawingSurface::Create();
-  if (FDeviceContext != nullptr) {
-    FRenderContext = FDeviceContext->Context();
+  auto* holder = new QWidget(FScrollArea->viewport());
+  if (buoyancy::PictureNeedsComposing()) {
+    auto* composed = buoyancy::ComposedSurface::Create(holder);
+    FDeviceContext = composed;
+    FPicture = composed;
+  } else if ((FNativeSurface = buoyancy::DrawingSurface::Create()) != nullptr) {
+    FDeviceContext = FNativeSurface;
+    FRenderContext = FNativeSurface->Context();
     // A native window hides whatever its parent paints over it. So the client area and the
     // panel are native too: the panel is a window stacked above the picture, and both are
     // clipped to the area inside the scroll bars. Qt makes the ancestors and the siblings of
     // a native widget native as well; the holder keeps the scrolled content, the picture's
     // would-be sibling, an ordinary transparent widget.
     FScrollArea->viewport()->setAttribute(Qt::WA_NativeWindow);
-    auto* holder = new QWidget(FScrollArea->viewport());
-    FPicture = QWidget::createWindowContainer(FDeviceContext, holder);
+    FPicture = QWidget::createWindowContainer(FNativeSurface, holder);
     FPicture->setAttribute(Qt::WA_DontCreateNativeAncestors);
     FPicture->setFocusPolicy(Qt::NoFocus);
+  }
+  if (FPicture != nullptr) {
     auto* fill = new QVBoxLayout(holder);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(FPicture);
     FScrollArea->viewport()->installEventFilter(this);
+  } else {
+    delete holder;
   }
 
   auto* content = new QWidget;
@@ -132,10 +141,10 @@ void TForm1::CreateControls() {
   FScrollArea->setWidget(content);
   // setWidget turns background filling on; the content must let the picture show through.
   content->setAutoFillBackground(false);
-  if (FPicture != nullptr) {
+  if (FPicture != nullptr) FPicture->parentWidget()->lower();
+  if (FNativeSurface != nullptr) {
     Panel1->setAttribute(Qt::WA_DontCreateNativeAncestors);
     Panel1->setAttribute(Qt::WA_NativeWindow);
-    FPicture->parentWidget()->lower();
   }
 
   setTabOrder(BitBtn1, Edit2);

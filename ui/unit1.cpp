@@ -54,9 +54,9 @@ void TForm1::FormCreate() {
   // The context exists already. It is bound to the picture's window once that window is on
   // screen at its size (the first binding fixes the size of the first frame's buffers), and
   // the GL half of the set-up runs then, before any view set-up or paint.
-  if (FRenderContext != nullptr) {
-    // Its native window is made now, before the panel's, which is then stacked above it.
-    FPicture->winId();
+  if (FDeviceContext != nullptr) {
+    // A native window is made now, before the panel's, which is then stacked above it.
+    if (FNativeSurface != nullptr) FPicture->winId();
     FQuadric = gluNewQuadric();
     FDeviceContext->OnCreate = [] { glPolygonMode(GL_FRONT, GL_FILL); };
     FDeviceContext->OnResize = [this] { FormResize(); };
@@ -74,6 +74,7 @@ void TForm1::FormDestroy() {
   delete FPicture;
   FPicture = nullptr;
   FDeviceContext = nullptr;
+  FNativeSurface = nullptr;
   FRenderContext = nullptr;
 }
 
