@@ -145,6 +145,7 @@ void TForm1::CreateControls() {
   if (FNativeSurface != nullptr) {
     Panel1->setAttribute(Qt::WA_DontCreateNativeAncestors);
     Panel1->setAttribute(Qt::WA_NativeWindow);
+    content->installEventFilter(this);
   }
 
   setTabOrder(BitBtn1, Edit2);

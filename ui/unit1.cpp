@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
+#include <QWindow>
 
 #include "decimal_separator.h"
 #include "frame_drawing.h"
@@ -108,6 +109,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (watched == FScrollArea->viewport() && event->type() == QEvent::Resize &&
       FPicture != nullptr) {
     FPicture->parentWidget()->setGeometry(FScrollArea->viewport()->rect());
+  }
+  // Scrolling moves the content, an ordinary widget, and Qt moves no native window along with
+  // an ordinary parent: the panel's window follows by hand.
+  if (watched == Panel1->parentWidget() && event->type() == QEvent::Move &&
+      Panel1->internalWinId() != 0) {
+    Panel1->windowHandle()->setPosition(Panel1->mapTo(Panel1->nativeParentWidget(), QPoint()));
   }
   // Enter presses the focused button, as Space does. No button is a default button, so Enter
   // in a field still presses nothing.
