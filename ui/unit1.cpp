@@ -12,7 +12,10 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "application_title.h"
 #include "decimal_separator.h"
+#include "fixed_border.h"
+#include "icon_name.h"
 #include "frame_drawing.h"
 #include "lighting.h"
 #include "message_boxes.h"
@@ -63,6 +66,8 @@ void TForm1::FormCreate() {
     FDeviceContext->OnResize = [this] { FormResize(); };
     FDeviceContext->OnPaint = [this] { FormPaint(); };
   }
+  // A taskbar shows the icon name: the application's title, as on its message boxes.
+  buoyancy::SetIconName(*this, buoyancy::ApplicationTitle());
 }
 
 void TForm1::FormDestroy() {
@@ -97,10 +102,23 @@ void TForm1::FormPaint() {
 
 void TForm1::BitBtn3Click() { close(); }
 
+bool TForm1::event(QEvent* event) {
+  // The frame is known once a window manager has framed the window, after the first placing;
+  // placed again then, the frame stays on the screen too.
+  if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && !FPlacedInFrame &&
+      windowState() == Qt::WindowNoState && windowHandle() != nullptr &&
+      !windowHandle()->frameMargins().isNull()) {
+    FPlacedInFrame = true;
+    PlaceWindow();
+  }
+  return QWidget::event(event);
+}
+
 void TForm1::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LocaleChange) {
     SetDecimalSeparator(buoyancy::DecimalSeparator(QLocale()));
   }
+  if (event->type() == QEvent::WindowStateChange) buoyancy::FixBorder(*this, FNormalSize);
   QWidget::changeEvent(event);
 }
 

@@ -57,11 +57,15 @@ class TForm1 : public QWidget, private buoyancy::FormView, public buoyancy::Form
   void BitBtn3Click();
 
  protected:
+  bool event(QEvent* event) override;
   void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateControls();
+  // Places the window at its designed place with its designed size, as far as the screen
+  // holds them with the frame known so far.
+  void PlaceWindow();
 
   // FormView
   std::string EditText(buoyancy::FormEdit edit) override;
@@ -86,4 +90,8 @@ class TForm1 : public QWidget, private buoyancy::FormView, public buoyancy::Form
   // The widget placing FDeviceContext in the client area, behind the panel.
   QWidget* FPicture = nullptr;
   GLUquadric* FQuadric = nullptr;
+  // The client area's size while neither maximised nor full screen.
+  QSize FNormalSize;
+  // Whether the window has been placed again since a window manager framed it.
+  bool FPlacedInFrame = false;
 };
