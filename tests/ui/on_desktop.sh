@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Runs a test program on a desktop of its own: a private Xvfb (with a window manager, or none),
 # or weston's headless Wayland compositor.
-#   on_desktop.sh openbox|icewm|fluxbox|xfwm4|none|weston [--screen WxH] PROGRAM [ARGS...]
+#   on_desktop.sh openbox|icewm|fluxbox|xfwm4|none|weston|weston-session [--screen WxH]
+#                 PROGRAM [ARGS...]
+# weston runs the program with QT_QPA_PLATFORM=wayland; weston-session leaves Qt to choose, as
+# in a Wayland session (XDG_SESSION_TYPE=wayland, and a DISPLAY that Qt must not use).
 # Reports the test skipped (status 77) when the desktop's programs are not installed, unless
 # BUOYANCY_DESKTOPS_REQUIRED is set, as the test command sets it.
 set -euo pipefail
@@ -44,7 +47,7 @@ wait_until() {
   return 1
 }
 
-if [ "$desktop" = weston ]; then
+if [ "$desktop" = weston ] || [ "$desktop" = weston-session ]; then
   command -v weston >/dev/null || skip "weston is not installed"
   ls /usr/lib/*/qt6/plugins/platforms/libqwayland-egl.so >/dev/null 2>&1 ||
     skip "Qt's wayland platform (qt6-wayland) is not installed"
@@ -54,8 +57,14 @@ if [ "$desktop" = weston ]; then
     </dev/null >"$runtime/weston.log" 2>&1 &
   pids+=($!)
   wait_until 10 test -S "$runtime/buoyancy-test" || { cat "$runtime/weston.log" >&2; exit 1; }
-  export WAYLAND_DISPLAY=buoyancy-test QT_QPA_PLATFORM=wayland
-  unset DISPLAY
+  export WAYLAND_DISPLAY=buoyancy-test
+  if [ "$desktop" = weston ]; then
+    export QT_QPA_PLATFORM=wayland
+    unset DISPLAY
+  else
+    unset QT_QPA_PLATFORM XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP
+    export XDG_SESSION_TYPE=wayland DISPLAY=:4999
+  fi
   "$@"
   exit
 fi
