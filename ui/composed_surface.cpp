@@ -1,11 +1,10 @@
 #include "composed_surface.h"
 
-#include <cmath>
-
 #include <GL/gl.h>
 
 #include <QGuiApplication>
 #include <QOpenGLContext>
+#include <cmath>
 
 #include "pixel_format.h"
 

@@ -5,7 +5,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWindow>
-
 #include <cstdlib>
 
 #include "window_fixture.h"
@@ -31,8 +30,8 @@ TEST_F(WindowTest, WholeFrameStaysOnTheScreen) {
 
   const QRect frame = form->frameGeometry();
   EXPECT_TRUE(screen->availableGeometry().contains(frame))
-      << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
-      << frame.height() << " at scale " << scale;
+      << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height()
+      << " at scale " << scale;
   const QSize designedFrame = QSize(781, 614).grownBy(form->windowHandle()->frameMargins());
   const QSize available = screen->availableGeometry().size();
   if (scale == 1.0) {

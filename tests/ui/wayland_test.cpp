@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTemporaryDir>
-
 #include <cstdlib>
 
 #include "picture.h"
