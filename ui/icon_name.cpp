@@ -9,6 +9,7 @@ namespace buoyancy {
 
 void SetIconName(QWidget& window, const QString& name) {
   window.setWindowIconText(name);
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
   const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   if (x11 == nullptr) return;
   const QByteArray text = name.toLatin1();
