@@ -13,6 +13,13 @@ std::string MissingDisplayReason() {
   if (platform != nullptr && *platform != '\0' && std::string_view(platform).rfind("xcb", 0) != 0)
     return {};
 
+  // In a Wayland session Qt takes its wayland platform by itself.
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  const char* session = std::getenv("XDG_SESSION_TYPE");
+  if (platform == nullptr && ((wayland != nullptr && *wayland != '\0') ||
+                              (session != nullptr && std::string_view(session) == "wayland")))
+    return {};
+
   const char* display = std::getenv("DISPLAY");
   if (display == nullptr || *display == '\0')
     return "no X display to open the window on (DISPLAY is not set)";

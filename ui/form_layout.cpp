@@ -2,6 +2,8 @@
 #include <QFont>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -10,7 +12,11 @@
 #include <QVBoxLayout>
 
 #include "application_title.h"
+#include "composed_surface.h"
 #include "drawing_surface.h"
+#include "fixed_border.h"
+#include "program_icon.h"
+#include "window_placement.h"
 #include "unit1.h"
 
 namespace {
@@ -23,8 +29,9 @@ const QColor ActiveBorderColour(180, 180, 180);
 constexpr int ContentWidth = -24 + 809;
 constexpr int ContentHeight = 528 + 89;
 
-// X11 sizes are 16-bit.
-constexpr int LargerThanAnyScreen = 32767;
+// Where the window's frame is designed to sit, and its client area.
+constexpr QPoint DesignedPlace(345, 107);
+constexpr QSize DesignedSize(781, 614);
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top) {
   auto* label = new QLabel(text, parent);
@@ -53,8 +60,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& text, int left, int widt
 
 void TForm1::CreateControls() {
   setWindowTitle(QStringLiteral("Form1"));
-  // A taskbar shows the icon name: the application's title, as on its message boxes.
-  setWindowIconText(buoyancy::ApplicationTitle());
+  setWindowIcon(buoyancy::ProgramIcon());
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
   // The designed face, or the nearest narrow sans serif where it is missing.
@@ -66,15 +72,7 @@ void TForm1::CreateControls() {
   setFont(font);
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
-  move(345, 107);
-  resize(781, 614);
-  // A fixed border that still maximises: window managers tie maximising to resizing, so the
-  // window stays resizable but only in steps larger than any screen, which leaves a drag on
-  // the border nothing to change. Maximised windows ignore the steps.
-  if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-    setBaseSize(size());
-    setSizeIncrement(LargerThanAnyScreen, LargerThanAnyScreen);
-  }
+  PlaceWindow();
 
   FScrollArea = new QScrollArea(this);
   FScrollArea->setFrameShape(QFrame::NoFrame);
@@ -87,23 +85,31 @@ void TForm1::CreateControls() {
 
   // The picture fills the client area behind the scrolled controls and does not scroll.
   // Without OpenGL there is no picture; the client area stays empty and the rest works on.
-  FDeviceContext = buoyancy::DrawingSurface::Create();
-  if (FDeviceContext != nullptr) {
-    FRenderContext = FDeviceContext->Context();
+  auto* holder = new QWidget(FScrollArea->viewport());
+  if (buoyancy::PictureNeedsComposing()) {
+    auto* composed = buoyancy::ComposedSurface::Create(holder);
+    FDeviceContext = composed;
+    FPicture = composed;
+  } else if ((FNativeSurface = buoyancy::DrawingSurface::Create()) != nullptr) {
+    FDeviceContext = FNativeSurface;
+    FRenderContext = FNativeSurface->Context();
     // A native window hides whatever its parent paints over it. So the client area and the
     // panel are native too: the panel is a window stacked above the picture, and both are
     // clipped to the area inside the scroll bars. Qt makes the ancestors and the siblings of
     // a native widget native as well; the holder keeps the scrolled content, the picture's
     // would-be sibling, an ordinary transparent widget.
     FScrollArea->viewport()->setAttribute(Qt::WA_NativeWindow);
-    auto* holder = new QWidget(FScrollArea->viewport());
-    FPicture = QWidget::createWindowContainer(FDeviceContext, holder);
+    FPicture = QWidget::createWindowContainer(FNativeSurface, holder);
     FPicture->setAttribute(Qt::WA_DontCreateNativeAncestors);
     FPicture->setFocusPolicy(Qt::NoFocus);
+  }
+  if (FPicture != nullptr) {
     auto* fill = new QVBoxLayout(holder);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(FPicture);
     FScrollArea->viewport()->installEventFilter(this);
+  } else {
+    delete holder;
   }
 
   auto* content = new QWidget;
@@ -132,10 +138,11 @@ void TForm1::CreateControls() {
   FScrollArea->setWidget(content);
   // setWidget turns background filling on; the content must let the picture show through.
   content->setAutoFillBackground(false);
-  if (FPicture != nullptr) {
+  if (FPicture != nullptr) FPicture->parentWidget()->lower();
+  if (FNativeSurface != nullptr) {
     Panel1->setAttribute(Qt::WA_DontCreateNativeAncestors);
     Panel1->setAttribute(Qt::WA_NativeWindow);
-    FPicture->parentWidget()->lower();
+    content->installEventFilter(this);
   }
 
   setTabOrder(BitBtn1, Edit2);
@@ -144,4 +151,18 @@ void TForm1::CreateControls() {
   setTabOrder(Edit3, BitBtn2);
   setTabOrder(BitBtn2, BitBtn3);
   BitBtn1->setFocus();
+}
+
+void TForm1::PlaceWindow() {
+  const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+  const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+  // Where the screen is scaled the designed place and size may not both fit: the whole window
+  // stays on the screen, cut to it if need be, and the scroll bars reach the rest.
+  const QRect client = buoyancy::PlaceOnScreen(DesignedPlace, DesignedSize, frame,
+                                               shown->availableGeometry());
+  FNormalSize = client.size();
+  buoyancy::FixBorder(*this, FNormalSize);
+  // A window's position is that of its frame.
+  move(client.topLeft() - QPoint(frame.left(), frame.top()));
+  resize(FNormalSize);
 }

@@ -26,19 +26,36 @@ class CentredBox : public QMessageBox {
   void showEvent(QShowEvent* event) override {
     // QMessageBox settles its size only now, after Qt has placed it by an earlier size.
     QMessageBox::showEvent(event);
-    const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
     // The window manager's frame is not known before the box is mapped; the owner's frame
-    // is the same kind and already measured.
+    // is most likely the same kind and already measured.
     const QWidget* owner = parentWidget();
-    const QMargins frame = owner != nullptr && owner->windowHandle() != nullptr
-                               ? owner->windowHandle()->frameMargins()
-                               : QMargins();
+    Centre(owner != nullptr && owner->windowHandle() != nullptr
+               ? owner->windowHandle()->frameMargins()
+               : QMargins());
+  }
+
+  bool event(QEvent* event) override {
+    // Once framed, by its own frame: some window managers frame a dialog more thinly.
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && !framed_ &&
+        windowHandle() != nullptr && !windowHandle()->frameMargins().isNull()) {
+      framed_ = true;
+      Centre(windowHandle()->frameMargins());
+    }
+    return QMessageBox::event(event);
+  }
+
+ private:
+  // Places the box so that, framed by `frame`, it sits in the middle of its screen.
+  void Centre(const QMargins& frame) {
+    const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
     const QSize outer = size().grownBy(frame);
     const QRect area = shown->geometry();
     // Placed by its client area, which the window manager then frames.
     windowHandle()->setPosition(area.x() + (area.width() - outer.width()) / 2 + frame.left(),
                                 area.y() + (area.height() - outer.height()) / 2 + frame.top());
   }
+
+  bool framed_ = false;
 };
 
 void ShowBox(QMessageBox::Icon icon, QWidget* owner, const std::string& text) {

@@ -10,8 +10,12 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
+#include <QWindow>
 
+#include "application_title.h"
 #include "decimal_separator.h"
+#include "fixed_border.h"
+#include "icon_name.h"
 #include "frame_drawing.h"
 #include "lighting.h"
 #include "message_boxes.h"
@@ -54,14 +58,16 @@ void TForm1::FormCreate() {
   // The context exists already. It is bound to the picture's window once that window is on
   // screen at its size (the first binding fixes the size of the first frame's buffers), and
   // the GL half of the set-up runs then, before any view set-up or paint.
-  if (FRenderContext != nullptr) {
-    // Its native window is made now, before the panel's, which is then stacked above it.
-    FPicture->winId();
+  if (FDeviceContext != nullptr) {
+    // A native window is made now, before the panel's, which is then stacked above it.
+    if (FNativeSurface != nullptr) FPicture->winId();
     FQuadric = gluNewQuadric();
     FDeviceContext->OnCreate = [] { glPolygonMode(GL_FRONT, GL_FILL); };
     FDeviceContext->OnResize = [this] { FormResize(); };
     FDeviceContext->OnPaint = [this] { FormPaint(); };
   }
+  // A taskbar shows the icon name: the application's title, as on its message boxes.
+  buoyancy::SetIconName(*this, buoyancy::ApplicationTitle());
 }
 
 void TForm1::FormDestroy() {
@@ -74,6 +80,7 @@ void TForm1::FormDestroy() {
   delete FPicture;
   FPicture = nullptr;
   FDeviceContext = nullptr;
+  FNativeSurface = nullptr;
   FRenderContext = nullptr;
 }
 
@@ -95,10 +102,23 @@ void TForm1::FormPaint() {
 
 void TForm1::BitBtn3Click() { close(); }
 
+bool TForm1::event(QEvent* event) {
+  // The frame is known once a window manager has framed the window, after the first placing;
+  // placed again then, the frame stays on the screen too.
+  if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && !FPlacedInFrame &&
+      windowState() == Qt::WindowNoState && windowHandle() != nullptr &&
+      !windowHandle()->frameMargins().isNull()) {
+    FPlacedInFrame = true;
+    PlaceWindow();
+  }
+  return QWidget::event(event);
+}
+
 void TForm1::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LocaleChange) {
     SetDecimalSeparator(buoyancy::DecimalSeparator(QLocale()));
   }
+  if (event->type() == QEvent::WindowStateChange) buoyancy::FixBorder(*this, FNormalSize);
   QWidget::changeEvent(event);
 }
 
@@ -107,6 +127,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (watched == FScrollArea->viewport() && event->type() == QEvent::Resize &&
       FPicture != nullptr) {
     FPicture->parentWidget()->setGeometry(FScrollArea->viewport()->rect());
+  }
+  // Scrolling moves the content, an ordinary widget, and Qt moves no native window along with
+  // an ordinary parent: the panel's window follows by hand.
+  if (watched == Panel1->parentWidget() && event->type() == QEvent::Move &&
+      Panel1->internalWinId() != 0) {
+    Panel1->windowHandle()->setPosition(Panel1->mapTo(Panel1->nativeParentWidget(), QPoint()));
   }
   // Enter presses the focused button, as Space does. No button is a default button, so Enter
   // in a field still presses nothing.

@@ -41,8 +41,11 @@ class TForm1 : public QWidget, private buoyancy::FormView, public buoyancy::Form
   QTimer* Timer4;  // immersion step
   QTimer* Timer7;  // settling step
 
-  // The picture's native window; null when no OpenGL can be had.
-  buoyancy::DrawingSurface* Surface() const { return FDeviceContext; }
+  // The picture's native window (X11); null when the picture is composed or no OpenGL can be
+  // had.
+  buoyancy::DrawingSurface* Surface() const { return FNativeSurface; }
+  // Where the picture is drawn, native or composed; null when no OpenGL can be had.
+  buoyancy::PictureSurface* DeviceContext() const { return FDeviceContext; }
   // The widget that holds the picture in the client area; null without a picture.
   QWidget* Picture() const { return FPicture; }
   QScrollArea* ScrollArea() const { return FScrollArea; }
@@ -54,11 +57,15 @@ class TForm1 : public QWidget, private buoyancy::FormView, public buoyancy::Form
   void BitBtn3Click();
 
  protected:
+  bool event(QEvent* event) override;
   void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateControls();
+  // Places the window at its designed place with its designed size, as far as the screen
+  // holds them with the frame known so far.
+  void PlaceWindow();
 
   // FormView
   std::string EditText(buoyancy::FormEdit edit) override;
@@ -71,13 +78,20 @@ class TForm1 : public QWidget, private buoyancy::FormView, public buoyancy::Form
 
   // Scrolls the panel when it reaches past the client area; its viewport is the client area.
   QScrollArea* FScrollArea = nullptr;
-  // Holds: the picture's native window over the client area, which frames are drawn on and
+  // Holds: the picture's surface over the client area, which frames are drawn on and
   // presented to (the part a device context plays). Null when no OpenGL can be had.
-  buoyancy::DrawingSurface* FDeviceContext = nullptr;
+  buoyancy::PictureSurface* FDeviceContext = nullptr;
+  // FDeviceContext when it is a native window; null when Qt composes the picture.
+  buoyancy::DrawingSurface* FNativeSurface = nullptr;
   // Holds: the program's one OpenGL context, made before any window and current on
-  // FDeviceContext. Null when no OpenGL can be had.
+  // FNativeSurface. Null when no native surface could be had (a composed surface owns its
+  // context).
   QOpenGLContext* FRenderContext = nullptr;
   // The widget placing FDeviceContext in the client area, behind the panel.
   QWidget* FPicture = nullptr;
   GLUquadric* FQuadric = nullptr;
+  // The client area's size while neither maximised nor full screen.
+  QSize FNormalSize;
+  // Whether the window has been placed again since a window manager framed it.
+  bool FPlacedInFrame = false;
 };

@@ -7,8 +7,30 @@
 #include "application_title.h"
 #include "decimal_separator.h"
 #include "timer_switch.h"
+#include "window_placement.h"
 
 namespace {
+
+// The frame at its place where the area holds it; else moved in by the least distance, and
+// cut to the area where the area is the smaller.
+TEST(PlaceOnScreenTest, WholeFrameOnTheArea) {
+  const QMargins frame(1, 20, 1, 1);
+  const struct {
+    QRect area;
+    QRect client;
+  } cases[] = {
+      {QRect(0, 0, 1280, 1024), QRect(346, 127, 781, 614)},  // designed place
+      {QRect(0, 0, 1280, 720), QRect(346, 105, 781, 614)},   // 150 % of 1920 x 1080: moved up
+      {QRect(0, 0, 1000, 800), QRect(218, 127, 781, 614)},   // moved left
+      {QRect(0, 0, 960, 540), QRect(178, 20, 781, 519)},     // 200 %: moved, cut in height
+      {QRect(100, 30, 700, 500), QRect(101, 50, 698, 479)},  // smaller both ways, offset
+  };
+  for (const auto& c : cases) {
+    const QRect placed = buoyancy::PlaceOnScreen(QPoint(345, 107), QSize(781, 614), frame, c.area);
+    EXPECT_EQ(placed, c.client) << c.area.width() << "x" << c.area.height();
+    EXPECT_TRUE(c.area.contains(placed.marginsAdded(frame)));
+  }
+}
 
 TEST(ApplicationTitleTest, FileNameCutAtTheFirstDotRestLowered) {
   const struct {

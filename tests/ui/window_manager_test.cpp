@@ -1,4 +1,4 @@
-// The window under a real window manager (the test runs under openbox): it has a frame, so
+// The window under a real window manager (the tests run under openbox and icewm): it has a frame, so
 // the outer size differs from the client area, and it can be maximised, minimised and dragged.
 #include <QApplication>
 #include <QLineEdit>
@@ -8,10 +8,15 @@
 #include <QScrollBar>
 #include <QWindow>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
+#include <vector>
 
+#include "application_title.h"
 #include "box_driver.h"
 #include "on_screen.h"
+#include "program_icon.h"
 #include "window_fixture.h"
 
 namespace {
@@ -145,6 +150,129 @@ TEST_F(FramedWindowTest, MessageBoxCentredAndTransientForTheWindow) {
       << box.height();
   const auto window = static_cast<xcb_window_t>(form->winId());
   EXPECT_EQ(transientFor, std::string(reinterpret_cast<const char*>(&window), sizeof window));
+}
+
+}  // namespace
+
+namespace {
+
+// The names of the atoms a window property holds.
+std::vector<std::string> AtomNames(WId window, const char* property) {
+  const std::string raw = TextProperty(window, property);
+  std::vector<std::string> names;
+  xcb_connection_t* c = XConnection();
+  for (size_t at = 0; at + sizeof(xcb_atom_t) <= raw.size(); at += sizeof(xcb_atom_t)) {
+    xcb_atom_t atom;
+    std::memcpy(&atom, raw.data() + at, sizeof atom);
+    xcb_get_atom_name_reply_t* reply =
+        xcb_get_atom_name_reply(c, xcb_get_atom_name(c, atom), nullptr);
+    if (reply == nullptr) continue;
+    names.emplace_back(xcb_get_atom_name_name(reply), xcb_get_atom_name_name_length(reply));
+    free(reply);
+  }
+  return names;
+}
+
+bool Contains(const std::vector<std::string>& names, const std::string& name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// How many pixels of the panel on screen differ from the panel as Qt draws it, over the part
+// the client area shows, and how many pixels of the picture above it are black (which nothing
+// in the picture is: an unpainted window).
+struct PanelOnScreen {
+  int differing = 0;
+  int compared = 0;
+  int blackInPicture = 0;
+};
+
+PanelOnScreen LookAtThePanel(TForm1& form) {
+  QWidget* viewport = form.ScrollArea()->viewport();
+  const QImage screen = form.screen()->grabWindow(0).toImage();
+  const QImage panel = form.Panel1->grab().toImage();
+  const QRect shown =
+      QRect(viewport->mapToGlobal(QPoint()), viewport->size())
+          .intersected(QRect(form.Panel1->mapToGlobal(QPoint()), form.Panel1->size()));
+  PanelOnScreen seen;
+  for (int y = shown.top(); y <= shown.bottom(); ++y) {
+    for (int x = shown.left(); x <= shown.right(); ++x) {
+      ++seen.compared;
+      if (screen.pixel(x, y) != panel.pixel(form.Panel1->mapFromGlobal(QPoint(x, y))))
+        ++seen.differing;
+    }
+  }
+  const QRect picture(viewport->mapToGlobal(QPoint()),
+                      QSize(viewport->width(), shown.top() - viewport->mapToGlobal(QPoint()).y()));
+  for (int y = picture.top(); y <= picture.bottom(); ++y)
+    for (int x = picture.left(); x <= picture.right(); ++x)
+      if ((screen.pixel(x, y) & 0xFFFFFF) == 0) ++seen.blackInPicture;
+  return seen;
+}
+
+// The scroll bars move the panel on screen, by the bars' travel; after a minimise and restore
+// the panel shows whole where it was scrolled to and the picture has no black area.
+TEST_F(FramedWindowTest, ScrollBarsMoveThePanelAndRestoreLeavesNoBlackArea) {
+  ASSERT_TRUE(WaitForFrames(*form, 3));
+  QScrollArea* area = form->ScrollArea();
+  const PanelOnScreen unscrolled = LookAtThePanel(*form);
+  ASSERT_GT(unscrolled.compared, 10000);
+  EXPECT_LE(unscrolled.differing, unscrolled.compared / 100);
+
+  const QPoint before = form->Panel1->mapToGlobal(QPoint());
+  // As a user's clicks on the arrows would, a step at a time.
+  for (QScrollBar* bar : {area->horizontalScrollBar(), area->verticalScrollBar()}) {
+    ASSERT_GT(bar->maximum(), 0);
+    while (bar->value() < bar->maximum()) bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  }
+  EXPECT_EQ(before - form->Panel1->mapToGlobal(QPoint()),
+            QPoint(area->horizontalScrollBar()->maximum(), area->verticalScrollBar()->maximum()));
+  ASSERT_TRUE(WaitForFrames(*form, 3));
+  QTest::qWait(100);
+  const PanelOnScreen scrolled = LookAtThePanel(*form);
+  EXPECT_LE(scrolled.differing, scrolled.compared / 100)
+      << "the panel on screen is not where the scroll bars put it";
+
+  form->showMinimized();
+  ASSERT_TRUE(WaitFor([&] { return form->isMinimized() && !form->Surface()->isExposed(); }));
+  form->showNormal();
+  ASSERT_TRUE(WaitFor([&] { return form->Surface()->isExposed(); }));
+  ASSERT_TRUE(WaitForFrames(*form, 3));
+  QTest::qWait(200);
+  const PanelOnScreen restored = LookAtThePanel(*form);
+  EXPECT_LE(restored.differing, restored.compared / 100);
+  EXPECT_EQ(restored.blackInPicture, 0);
+}
+
+// The icon name is the application's title in both the ICCCM and the EWMH property, and the
+// icon the window manager is given is the program's own (its red ball at the top middle).
+TEST_F(FramedWindowTest, IconNameAndIconAreTheProgramsOwn) {
+  const std::string title = buoyancy::ApplicationTitle().toStdString();
+  EXPECT_EQ(TextProperty(form->winId(), "WM_ICON_NAME"), title);
+  EXPECT_EQ(TextProperty(form->winId(), "_NET_WM_ICON_NAME"), title);
+
+  const QImage icon = buoyancy::ProgramIcon().pixmap(32).toImage();
+  ASSERT_EQ(icon.size(), QSize(32, 32));
+  EXPECT_TRUE(Near(icon.pixelColor(16, 12), 226, 84, 47, 30)) << "the ball";
+  EXPECT_TRUE(Near(icon.pixelColor(16, 26), 58, 138, 214, 30)) << "the liquid";
+  EXPECT_EQ(form->windowIcon().pixmap(32).toImage(), icon);
+  // At least one 16 x 16 image with its width and height.
+  EXPECT_GE(TextProperty(form->winId(), "_NET_WM_ICON").size(), (2u + 16u * 16u) * 4u);
+}
+
+// A message box offers no maximising, neither to the user nor to the window manager's menu.
+TEST_F(FramedWindowTest, MessageBoxCannotBeMaximised) {
+  Type(form->Edit3, "0");
+  std::vector<std::string> allowed;
+  const auto boxes = ClickServingBoxes(form->BitBtn1, {}, [&] {
+    QWidget* open = QApplication::activeModalWidget();
+    if (!Framed(*open)) return;
+    WaitFor([&] { return !AtomNames(open->winId(), "_NET_WM_ALLOWED_ACTIONS").empty(); });
+    allowed = AtomNames(open->winId(), "_NET_WM_ALLOWED_ACTIONS");
+  });
+  ASSERT_EQ(boxes.size(), 1u);
+  ASSERT_TRUE(Contains(allowed, "_NET_WM_ACTION_CLOSE"));
+  EXPECT_FALSE(Contains(allowed, "_NET_WM_ACTION_MAXIMIZE_HORZ"));
+  EXPECT_FALSE(Contains(allowed, "_NET_WM_ACTION_MAXIMIZE_VERT"));
 }
 
 }  // namespace

@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# Runs a test program on a desktop of its own: a private Xvfb (with a window manager, or none),
+# or weston's headless Wayland compositor.
+#   on_desktop.sh openbox|icewm|fluxbox|xfwm4|none|weston|weston-session [--screen WxH]
+#                 PROGRAM [ARGS...]
+# weston runs the program with QT_QPA_PLATFORM=wayland; weston-session leaves Qt to choose, as
+# in a Wayland session (XDG_SESSION_TYPE=wayland, and a DISPLAY that Qt must not use).
+# Reports the test skipped (status 77) when the desktop's programs are not installed, unless
+# BUOYANCY_DESKTOPS_REQUIRED is set, as the test command sets it.
+set -euo pipefail
+desktop=$1
+shift
+screen=1280x1024
+if [ "${1:-}" = --screen ]; then
+  screen=$2
+  shift 2
+fi
+
+skip() {
+  if [ -n "${BUOYANCY_DESKTOPS_REQUIRED:-}" ]; then
+    echo "$1" >&2
+    exit 1
+  fi
+  echo "skipped: $1" >&2
+  exit 77
+}
+
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+export XDG_RUNTIME_DIR=$runtime
+pids=()
+cleanup() {
+  local pid
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$runtime"
+}
+trap cleanup EXIT
+
+# wait_until SECONDS COMMAND...: polls COMMAND every 0.1 s.
+wait_until() {
+  local tries=$(($1 * 10))
+  shift
+  for _ in $(seq 1 "$tries"); do
+    "$@" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+if [ "$desktop" = weston ] || [ "$desktop" = weston-session ]; then
+  command -v weston >/dev/null || skip "weston is not installed"
+  ls /usr/lib/*/qt6/plugins/platforms/libqwayland-egl.so >/dev/null 2>&1 ||
+    skip "Qt's wayland platform (qt6-wayland) is not installed"
+  # --debug lets weston-screenshooter take screenshots.
+  weston --backend=headless-backend.so --use-gl --socket=buoyancy-test --debug \
+    --width="${screen%x*}" --height="${screen#*x}" --idle-time=0 \
+    </dev/null >"$runtime/weston.log" 2>&1 &
+  pids+=($!)
+  wait_until 10 test -S "$runtime/buoyancy-test" || { cat "$runtime/weston.log" >&2; exit 1; }
+  export WAYLAND_DISPLAY=buoyancy-test
+  if [ "$desktop" = weston ]; then
+    export QT_QPA_PLATFORM=wayland
+    unset DISPLAY
+  else
+    unset QT_QPA_PLATFORM XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP
+    export XDG_SESSION_TYPE=wayland DISPLAY=:4999
+  fi
+  "$@"
+  exit
+fi
+
+command -v Xvfb >/dev/null || skip "Xvfb is not installed"
+number_file=$runtime/display
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset \
+  3>"$number_file" </dev/null >"$runtime/xvfb.log" 2>&1 &
+pids+=($!)
+wait_until 10 grep -q '^[0-9][0-9]*$' "$number_file" || { cat "$runtime/xvfb.log" >&2; exit 1; }
+export DISPLAY=:$(cat "$number_file") QT_QPA_PLATFORM=xcb
+
+case "$desktop" in
+  none) ;;
+  openbox) command -v openbox >/dev/null || skip "openbox is not installed"
+    XDG_CONFIG_HOME=$runtime openbox --sm-disable </dev/null >/dev/null 2>&1 & ;;
+  icewm) command -v icewm >/dev/null || skip "icewm is not installed"
+    # The window manager alone, with its taskbar: no session programs, no start-up sounds.
+    HOME=$runtime icewm </dev/null >/dev/null 2>&1 & ;;
+  fluxbox) command -v fluxbox >/dev/null || skip "fluxbox is not installed"
+    HOME=$runtime fluxbox </dev/null >/dev/null 2>&1 & ;;
+  xfwm4) command -v xfwm4 >/dev/null || skip "xfwm4 is not installed"
+    HOME=$runtime xfwm4 --compositor=off </dev/null >/dev/null 2>&1 & ;;
+  *) echo "unknown desktop $desktop" >&2; exit 2 ;;
+esac
+if [ "$desktop" != none ]; then
+  pids+=($!)
+  # The window manager is ready once it has announced itself on the root window.
+  announced() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+  wait_until 10 announced || { echo "$desktop did not start" >&2; exit 1; }
+fi
+"$@"

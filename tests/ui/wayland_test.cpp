@@ -1,0 +1,89 @@
+// The window under Qt's wayland platform, on weston's headless compositor (started by
+// on_desktop.sh): the picture is drawn behind the panel, judged from weston's own screenshot.
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <cstdlib>
+
+#include "picture.h"
+#include "window_fixture.h"
+
+namespace {
+
+// The whole output as weston shows it (weston-screenshooter, which weston's --debug allows).
+QImage Screenshot() {
+  QTemporaryDir dir;
+  QProcess shooter;
+  shooter.setWorkingDirectory(dir.path());
+  shooter.start(QStringLiteral("weston-screenshooter"), {});
+  if (!shooter.waitForFinished(10000) || shooter.exitCode() != 0) return {};
+  const QStringList shots = QDir(dir.path()).entryList({QStringLiteral("*.png")});
+  return shots.isEmpty() ? QImage() : QImage(dir.filePath(shots.front()));
+}
+
+// The picture's clear colour as weston's screenshot gives it (its red within a few units).
+bool IsPictureBackground(const QColor& c) { return Near(c, 77, 128, 128, 3); }
+
+// The bounding box of the picture's background colour on the screenshot.
+QRect BackgroundBox(const QImage& shot) {
+  QRect box;
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x)
+      if (IsPictureBackground(shot.pixelColor(x, y))) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+// Pixels in `box` that are not the picture's background.
+int DrawnPixels(const QImage& shot, const QRect& box) {
+  int drawn = 0;
+  for (int y = box.top(); y <= box.bottom(); ++y)
+    for (int x = box.left(); x <= box.right(); ++x)
+      if (!IsPictureBackground(shot.pixelColor(x, y))) ++drawn;
+  return drawn;
+}
+
+TEST_F(WindowTest, PictureDrawnBehindThePanel) {
+  ASSERT_TRUE(QGuiApplication::platformName().startsWith(QLatin1String("wayland")));
+  buoyancy::PictureSurface* picture = form->DeviceContext();
+  ASSERT_NE(picture, nullptr);
+  ASSERT_EQ(form->Surface(), nullptr) << "no native window on wayland";
+  ASSERT_TRUE(WaitFor([&] { return picture->PresentedFrames() >= 3; }));
+  QTest::qWait(300);
+
+  const QImage still = Screenshot();
+  ASSERT_FALSE(still.isNull()) << "no screenshot from weston";
+  const QRect box = BackgroundBox(still);
+  QWidget* viewport = form->ScrollArea()->viewport();
+  // The picture fills the width inside the scroll bar; the panel hides its bottom.
+  EXPECT_NEAR(box.width(), viewport->width(), 2);
+  const int panelTop = form->Panel1->mapTo(viewport, QPoint()).y();
+  EXPECT_NEAR(box.height(), panelTop, 2);
+  // The vessel: the bottom's line in the ambient colour across the picture's middle.
+  int vessel = 0;
+  for (int y = box.top(); y <= box.bottom(); ++y)
+    if (Near(still.pixelColor(box.center().x(), y), 51, 36, 0, 3)) ++vessel;
+  EXPECT_GE(vessel, 2) << "the bottom and the surface lines";
+  // The panel in front of the picture: its grey right below, with its labels.
+  int grey = 0;
+  for (int x = box.left(); x <= box.right(); ++x)
+    if (Near(still.pixelColor(x, box.bottom() + 4), 180, 180, 180, 2)) ++grey;
+  EXPECT_GT(grey, box.width() * 3 / 4);
+
+  // Go! brings the ball up: more is drawn in the picture than before.
+  form->BitBtn1->click();
+  const int frames = picture->PresentedFrames();
+  ASSERT_TRUE(WaitFor([&] { return picture->PresentedFrames() >= frames + 10; }));
+  const QImage moving = Screenshot();
+  ASSERT_FALSE(moving.isNull());
+  if (const char* keep = std::getenv("BUOYANCY_KEEP_SCREENSHOTS")) {
+    still.save(QString::fromUtf8(keep) + QStringLiteral("/still.png"));
+    moving.save(QString::fromUtf8(keep) + QStringLiteral("/moving.png"));
+  }
+  // The ball, 0.15 m across, is a small disc at the vessel's bottom.
+  EXPECT_GT(DrawnPixels(moving, box), DrawnPixels(still, box) + 15) << "no ball drawn";
+}
+
+}  // namespace
