@@ -11,6 +11,7 @@
 
 #include "application_title.h"
 #include "drawing_surface.h"
+#include "spoken_state.h"
 #include "unit1.h"
 
 namespace {
@@ -100,6 +101,7 @@ void TForm1::CreateControls() {
     FPicture = QWidget::createWindowContainer(FDeviceContext, holder);
     FPicture->setAttribute(Qt::WA_DontCreateNativeAncestors);
     FPicture->setFocusPolicy(Qt::NoFocus);
+    FPicture->setAccessibleName(QString::fromUtf8(buoyancy::PictureName()));
     auto* fill = new QVBoxLayout(holder);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(FPicture);
@@ -128,6 +130,10 @@ void TForm1::CreateControls() {
   BitBtn1 = MakeButton(Panel1, QStringLiteral("Go!"), 432, 121);
   BitBtn2 = MakeButton(Panel1, QStringLiteral("Restart"), 560, 113);
   BitBtn3 = MakeButton(Panel1, QStringLiteral("Exit"), 680, 105);
+  // Each field is named by its label, for screen readers.
+  StaticText4->setBuddy(Edit1);
+  StaticText2->setBuddy(Edit2);
+  StaticText1->setBuddy(Edit3);
 
   FScrollArea->setWidget(content);
   // setWidget turns background filling on; the content must let the picture show through.

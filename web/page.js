@@ -92,6 +92,7 @@ Module.page = (function() {
       function close() {
         box.removeEventListener('keydown', keydown, true);
         box.removeEventListener('cancel', cancel);
+        box.removeEventListener('focusin', focusin);
         box.removeEventListener('close', closed);
         ok.removeEventListener('click', close);
         if (box.open) box.close();
@@ -107,6 +108,10 @@ Module.page = (function() {
           ok.focus();
         }
       }
+      // Whatever moved focus within the box (a key the engine names otherwise), it goes back.
+      function focusin(event) {
+        if (event.target !== ok) ok.focus();
+      }
       function cancel(event) {
         event.preventDefault();
         close();
@@ -116,6 +121,7 @@ Module.page = (function() {
       }
       box.addEventListener('keydown', keydown, true);
       box.addEventListener('cancel', cancel);
+      box.addEventListener('focusin', focusin);
       box.addEventListener('close', closed);
       ok.addEventListener('click', close);
       box.showModal();
