@@ -13,14 +13,14 @@ struct SpokenTexts {
 
 constexpr SpokenTexts English = {
     {
-        "The ball rests at the bottom of the vessel.",  // AtBottom
-        "The ball is rising through the liquid.",       // Rising
+        "The ball rests at the bottom of the vessel.",   // AtBottom
+        "The ball is rising through the liquid.",        // Rising
         "The ball is above the surface of the liquid.",  // AboveSurface
-        "The ball is falling back.",                    // FallingBack
-        "The ball is floating at the surface.",         // Floating
-        "The ball is sinking.",                         // Sinking
-        "The ball has sunk and rests on the bottom.",   // RestingOnBottom
-        "The ball's motion has no finite value.",       // NotFinite
+        "The ball is falling back.",                     // FallingBack
+        "The ball is floating at the surface.",          // Floating
+        "The ball is sinking.",                          // Sinking
+        "The ball has sunk and rests on the bottom.",    // RestingOnBottom
+        "The ball's motion has no finite value.",        // NotFinite
     },
     "A vessel of liquid seen from the side, with a ball in it",
     "This browser cannot draw the picture: it has WebGL, which the picture is drawn with, "
@@ -52,9 +52,7 @@ BallMotion MotionOf(const SimulationState& s, bool immersing, bool settling) {
   return BallMotion::Rising;
 }
 
-const char* MotionSentence(BallMotion motion) {
-  return English.Motion[static_cast<int>(motion)];
-}
+const char* MotionSentence(BallMotion motion) { return English.Motion[static_cast<int>(motion)]; }
 
 std::string StateSentence(const SimulationState& state, bool immersing, bool settling) {
   return MotionSentence(MotionOf(state, immersing, settling));

@@ -16,7 +16,7 @@ step "install missing packages"
 step "the web edition (emscripten) and the browser driver its tests use"
 "$here/build-web.sh"
 # No browser is downloaded: the tests use the system's Chromium.
-PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --ignore-scripts --loglevel=error
+PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --ignore-scripts --loglevel=error
 # The gate's web tests then run instead of reporting themselves skipped.
 export BUOYANCY_WEB_REQUIRED=1
 

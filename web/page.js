@@ -76,7 +76,10 @@ Module.page = (function() {
   fit();
   window.addEventListener('resize', fit);
   if (window.visualViewport) window.visualViewport.addEventListener('resize', fitPicture);
-  if (window.ResizeObserver) new ResizeObserver(fitPicture).observe(picture);
+  if (window.ResizeObserver) {
+    new ResizeObserver(fitPicture).observe(picture);
+    new ResizeObserver(fit).observe(document.documentElement);
+  }
   watchPixelRatio();
 
   // One dialog at a time: Go! waits for each before it can open the next. A closed box's
@@ -200,7 +203,12 @@ Module.page = (function() {
     separatorBytes: function() { return encoder.encode(decimalSeparator()); },
     outerWidth: function() { return DesignedOuterWidth; },
     outerHeight: function() { return DesignedOuterHeight; },
-    pictureWidth: function() { return picture.width; },
+    // Read on every refresh tick: the buffer is brought to the shown size first, whatever
+    // changed it (a layout, a font, a scroll bar) without an event of its own.
+    pictureWidth: function() {
+      fitPicture();
+      return picture.width;
+    },
     pictureHeight: function() { return picture.height; },
     setPictureName: function(bytes) { picture.setAttribute('aria-label', decoder.decode(bytes)); },
     setStateSentence: setStateSentence,

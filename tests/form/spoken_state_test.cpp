@@ -16,8 +16,8 @@ namespace buoyancy {
 namespace {
 
 // A ball of 0.15 m in water, as after Go! with the defaults.
-SimulationState Ball(const char* mass, const char* height, const char* velocity,
-                     const char* shift, const char* settleLevel = "6") {
+SimulationState Ball(const char* mass, const char* height, const char* velocity, const char* shift,
+                     const char* settleLevel = "6") {
   SimulationState s;
   InitializeSimulation(s);
   s.LiquidDensity = Ext("1000");

@@ -18,11 +18,12 @@ QString Accessible(QWidget* widget, QAccessible::Text text) {
 }
 
 TEST_F(WindowTest, EachFieldIsNamedByItsLabel) {
-  const std::pair<QLineEdit*, QLabel*> fields[] = {
-      {form->Edit1, form->StaticText4}, {form->Edit2, form->StaticText2},
-      {form->Edit3, form->StaticText1}};
+  const std::pair<QLineEdit*, QLabel*> fields[] = {{form->Edit1, form->StaticText4},
+                                                   {form->Edit2, form->StaticText2},
+                                                   {form->Edit3, form->StaticText1}};
   for (const auto& [edit, label] : fields) {
-    EXPECT_EQ(Accessible(edit, QAccessible::Name), label->text()) << edit->objectName().toStdString();
+    EXPECT_EQ(Accessible(edit, QAccessible::Name), label->text())
+        << edit->objectName().toStdString();
   }
 }
 

@@ -37,6 +37,7 @@ async function openOn(browser, device) {
   page.on('pageerror', (error) => page.errors.push(error.message));
   await page.goto(pathToFileURL(pageAlone()).href);
   await page.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun === true);
+  await page.waitForTimeout(100);
   return page;
 }
 
@@ -62,7 +63,8 @@ const measure = (page) => page.evaluate(([controls, labels]) => {
     fieldFont: Math.min(...['Edit1', 'Edit2', 'Edit3'].map(fontOf)),
     picture: box('picture'),
     buffer: [picture.width, picture.height],
-    ratio: devicePixelRatio,
+    ratio: devicePixelRatio * visualViewport.scale,
+    zoom: visualViewport.scale,
   };
 }, [Controls, Labels]);
 
@@ -115,15 +117,20 @@ async function expectVessel(page) {
   const [width, height, outerWidth, outerHeight] = await page.evaluate(() => [
     document.getElementById('picture').width, document.getElementById('picture').height,
     Module.page.outerWidth(), Module.page.outerHeight()]);
-  assert.deepEqual([image.width, image.height], [width, height]);
-  const map = new ViewMapping(width, height, outerWidth / outerHeight);
+  // A screenshot covers the element's box rounded out to whole device pixels, and a scaled
+  // element's box a few pixels more.
+  assert.ok(Math.abs(image.width - width) <= width / 200 + 2 &&
+            Math.abs(image.height - height) <= height / 200 + 2,
+            `screenshot ${image.width} x ${image.height}, buffer ${width} x ${height}`);
+  const map = new ViewMapping(image.width, image.height, outerWidth / outerHeight);
   assert.ok(isBackground(image.pixel(2, 2)));
   for (const x of [-5, 5]) assert.ok(drawnNear(image, map.column(x), map.row(5), 2), `wall ${x}`);
   for (const y of [0, 8]) assert.ok(drawnNear(image, map.column(2.5), map.row(y), 2), `line ${y}`);
 }
 
-// Taps a field, types over it, taps Go! and OK on the box this brings up.
-async function tapThrough(page) {
+// Taps a field, types over it, taps Go! and OK on the box this brings up; OK must be a
+// full-size target where `fullSize`, at least spaced as WCAG 2.2 allows elsewhere.
+async function tapThrough(page, fullSize) {
   await page.tap('#Edit1');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'Edit1');
   await page.fill('#Edit1', '0');
@@ -132,9 +139,11 @@ async function tapThrough(page) {
   assert.equal(await page.textContent('#messageText'), DensityMessage);
   const ok = await page.evaluate(() => {
     const r = document.getElementById('messageOk').getBoundingClientRect();
-    return [r.width, r.height, r.right <= document.documentElement.clientWidth];
+    return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width,
+             height: r.height, inside: r.right <= document.documentElement.clientWidth };
   });
-  assert.ok(ok[0] >= 24 && ok[1] >= 24 && ok[2], `OK is ${ok}`);
+  assert.ok(ok.inside);
+  assert.deepEqual(targetSizeProblems({ messageOk: ok }, !fullSize), []);
   await page.tap('#messageOk');
   await page.waitForFunction(() => !document.getElementById('messageBox').open);
   assert.equal(await page.inputValue('#Edit1'), '1000');
@@ -161,7 +170,7 @@ describe('phones and tablets', () => {
     }
     expectBufferOfTheShownPixels(m);
     await expectVessel(page);
-    await tapThrough(page);
+    await tapThrough(page, true);
 
     // Turned to landscape, and zoomed (a device pixel ratio of 2 instead of 3).
     await page.setViewportSize({ width: 844, height: 390 });
@@ -175,8 +184,8 @@ describe('phones and tablets', () => {
     await page.waitForTimeout(200);
     const zoomed = await measure(page);
     assert.equal(zoomed.ratio, 2);
+    // (A screenshot would put playwright's own device metrics back.)
     expectBufferOfTheShownPixels(zoomed);
-    await expectVessel(page);
     assert.deepEqual(page.errors, []);
   });
 
@@ -190,7 +199,7 @@ describe('phones and tablets', () => {
     assert.deepEqual(targetSizeProblems(m.controls, true), []);
     expectBufferOfTheShownPixels(m);
     await expectVessel(page);
-    await tapThrough(page);
+    await tapThrough(page, false);
     // Landscape: wide enough for the window at 100 %.
     await page.setViewportSize({ width: 1024, height: 768 });
     await page.waitForTimeout(100);
@@ -218,7 +227,7 @@ describe('a browser with WebGL turned off', () => {
     await page.click('#BitBtn1');
     await page.waitForFunction(() => document.getElementById('motion').textContent ===
                                'The ball is rising through the liquid.');
-    await tapThrough(page);
+    await tapThrough(page, false);
     assert.deepEqual(page.errors, []);
   });
 });
