@@ -147,6 +147,12 @@ async function tapThrough(page, fullSize) {
   await page.tap('#messageOk');
   await page.waitForFunction(() => !document.getElementById('messageBox').open);
   assert.equal(await page.inputValue('#Edit1'), '1000');
+  // Restart stops the run that Go! started.
+  await page.waitForFunction(() => document.getElementById('motion').textContent !==
+                             'The ball rests at the bottom of the vessel.');
+  await page.tap('#BitBtn2');
+  await page.waitForFunction(() => document.getElementById('motion').textContent ===
+                             'The ball rests at the bottom of the vessel.', null, { timeout: 3000 });
 }
 
 describe('phones and tablets', () => {

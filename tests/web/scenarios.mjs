@@ -73,6 +73,10 @@ export const scenarios = [
           shown: [box.width * devicePixelRatio, box.height * devicePixelRatio],
           box: document.getElementById('messageBox').getAttribute('role'),
           noPicture: !document.getElementById('noPicture').hidden,
+          // The view's aspect ratio is the designed window's: the window as shown at 100 %.
+          outer: [Module.page.outerWidth(), Module.page.outerHeight()],
+          form: [document.getElementById('Form1').offsetWidth,
+                 document.getElementById('Form1').offsetHeight],
         };
       });
       assert.deepEqual(seen.labels, [['StaticText4'], ['StaticText2'], ['StaticText1']]);
@@ -80,6 +84,7 @@ export const scenarios = [
       assert.equal(seen.described, 'polite');
       assert.equal(seen.box, 'alertdialog');
       assert.equal(seen.noPicture, false);
+      assert.deepEqual(seen.outer, seen.form);
       assert.deepEqual(seen.buffer, seen.shown.map(Math.round));
       const map = await mappingOf(page);
       const image = await grab(page);
