@@ -19,7 +19,13 @@ import { hasXvfb, startXvfb } from './xvfb.mjs';
 
 export const FirefoxPath = process.env.BUOYANCY_FIREFOX || '/usr/bin/firefox-esr';
 export const WebKitDriverPath = '/usr/bin/WebKitWebDriver';
-export const MiniBrowserPath = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+// Under the multiarch folder of whatever processor this is (x86_64-linux-gnu, ...).
+export const MiniBrowserPath = (() => {
+  const found = fs.readdirSync('/usr/lib')
+      .map((folder) => path.join('/usr/lib', folder, 'webkit2gtk-4.1', 'MiniBrowser'))
+      .find((file) => fs.existsSync(file));
+  return found || '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+})();
 
 // Window size: wide enough that a dialog, centred, leaves the vessel's centre line in view.
 const Viewport = { width: 1400, height: 900 };
