@@ -48,7 +48,12 @@ void FormCore::Timer4Timer() { ImmersionStep(FState, *this); }
 
 void FormCore::Timer7Timer() { SettlingStep(FState); }
 
+std::string FormCore::StateSentence() const {
+  return buoyancy::StateSentence(FState, FImmersing, FSettling);
+}
+
 void FormCore::StopTimers() {
+  FImmersing = FSettling = false;
   FView.SetTimerEnabled(FormTimer::Timer1, false);
   FView.SetTimerEnabled(FormTimer::Timer4, false);
   FView.SetTimerEnabled(FormTimer::Timer7, false);
@@ -63,11 +68,15 @@ void FormCore::SetEdit(FormEdit edit, const std::string& text) {
 
 // A Go! that was waiting in a box when the program ended must not start the run again.
 void FormCore::SetImmersionEnabled(bool enabled) {
-  if (!FEnded) FView.SetTimerEnabled(FormTimer::Timer4, enabled);
+  if (FEnded) return;
+  FImmersing = enabled;
+  FView.SetTimerEnabled(FormTimer::Timer4, enabled);
 }
 
 void FormCore::SetSettlingEnabled(bool enabled) {
-  if (!FEnded) FView.SetTimerEnabled(FormTimer::Timer7, enabled);
+  if (FEnded) return;
+  FSettling = enabled;
+  FView.SetTimerEnabled(FormTimer::Timer7, enabled);
 }
 
 std::string FormCore::FieldText(ParameterField field) { return FView.EditText(EditOf(field)); }

@@ -7,6 +7,7 @@
 #include "form_view.h"
 #include "parameter_entry.h"
 #include "simulation_state.h"
+#include "spoken_state.h"
 
 namespace buoyancy {
 
@@ -42,6 +43,11 @@ class FormCore : private StepTimers, private ParameterForm {
   void SetDecimalSeparator(std::string separator) { FDecimalSeparator = std::move(separator); }
   const std::string& DecimalSeparator() const { return FDecimalSeparator; }
   const SimulationState& Simulation() const { return FState; }
+  // Whether the immersion (Timer4) and settling (Timer7) steps are switched on.
+  bool Immersing() const { return FImmersing; }
+  bool Settling() const { return FSettling; }
+  // What the ball is doing, in words (StateSentence of the current state and timers).
+  std::string StateSentence() const;
 
  private:
   // Writes a field only when its text changes.
@@ -61,6 +67,8 @@ class FormCore : private StepTimers, private ParameterForm {
   SimulationState FState;
   std::string FDecimalSeparator = ".";
   bool FEnded = false;
+  bool FImmersing = false;
+  bool FSettling = false;
 };
 
 }  // namespace buoyancy

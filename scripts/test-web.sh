@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The web edition's tests: builds the page and buoyancy-trace.js (scripts/build-web.sh) and the
-# desktop build they are compared with, installs the browser driver from package-lock.json (no
-# browser is downloaded: the tests use the system's Chromium), and runs the tests labelled web.
+# desktop build they are compared with, installs the browser drivers from package-lock.json (no
+# browser is downloaded: the tests use the system's Chromium, Firefox ESR and WebKitGTK), and
+# runs the tests labelled web.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 "$here/build-web.sh"
@@ -9,5 +10,5 @@ here=$(cd "$(dirname "$0")" && pwd)
 cd "$here/.."
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 700 "$XDG_RUNTIME_DIR"
-PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --ignore-scripts --loglevel=error
+PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --ignore-scripts --loglevel=error
 BUOYANCY_WEB_REQUIRED=1 ctest --preset default -L web

@@ -16,6 +16,7 @@
 #include "drawing_surface.h"
 #include "fixed_border.h"
 #include "program_icon.h"
+#include "spoken_state.h"
 #include "window_placement.h"
 #include "unit1.h"
 
@@ -104,6 +105,7 @@ void TForm1::CreateControls() {
     FPicture->setFocusPolicy(Qt::NoFocus);
   }
   if (FPicture != nullptr) {
+    FPicture->setAccessibleName(QString::fromUtf8(buoyancy::PictureName()));
     auto* fill = new QVBoxLayout(holder);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(FPicture);
@@ -134,6 +136,10 @@ void TForm1::CreateControls() {
   BitBtn1 = MakeButton(Panel1, QStringLiteral("Go!"), 432, 121);
   BitBtn2 = MakeButton(Panel1, QStringLiteral("Restart"), 560, 113);
   BitBtn3 = MakeButton(Panel1, QStringLiteral("Exit"), 680, 105);
+  // Each field is named by its label, for screen readers.
+  StaticText4->setBuddy(Edit1);
+  StaticText2->setBuddy(Edit2);
+  StaticText1->setBuddy(Edit3);
 
   FScrollArea->setWidget(content);
   // setWidget turns background filling on; the content must let the picture show through.

@@ -85,6 +85,11 @@ void TForm1::FormDestroy() {
 }
 
 void TForm1::FormResize() {
+  // The picture's description says what the ball is doing; a change is announced.
+  if (FPicture != nullptr) {
+    const QString sentence = QString::fromStdString(StateSentence());
+    if (FPicture->accessibleDescription() != sentence) FPicture->setAccessibleDescription(sentence);
+  }
   if (FQuadric == nullptr || !FDeviceContext->MakeCurrent()) return;
   const QRect outer = frameGeometry();
   buoyancy::SetupView(FDeviceContext->PixelWidth(), FDeviceContext->PixelHeight(),

@@ -19,6 +19,12 @@ EM_JS(int, page_outer_width, (), { return Module.page.outerWidth(); });
 EM_JS(int, page_outer_height, (), { return Module.page.outerHeight(); });
 EM_JS(int, page_picture_width, (), { return Module.page.pictureWidth(); });
 EM_JS(int, page_picture_height, (), { return Module.page.pictureHeight(); });
+EM_JS(void, page_set_picture_name, (const char* text, int length),
+      { Module.page.setPictureName(HEAPU8.subarray(text, text + length)); });
+EM_JS(void, page_set_state_sentence, (const char* text, int length),
+      { Module.page.setStateSentence(HEAPU8.subarray(text, text + length)); });
+EM_JS(void, page_show_no_picture, (const char* text, int length),
+      { Module.page.showNoPicture(HEAPU8.subarray(text, text + length)); });
 EM_JS(void, page_show_program_ended, (), { Module.page.showProgramEnded(); });
 
 namespace buoyancy::web {
@@ -47,6 +53,15 @@ int OuterWidth() { return page_outer_width(); }
 int OuterHeight() { return page_outer_height(); }
 int PictureWidth() { return page_picture_width(); }
 int PictureHeight() { return page_picture_height(); }
+void SetPictureName(const std::string& name) {
+  page_set_picture_name(name.data(), static_cast<int>(name.size()));
+}
+void SetStateSentence(const std::string& sentence) {
+  page_set_state_sentence(sentence.data(), static_cast<int>(sentence.size()));
+}
+void ShowNoPicture(const std::string& note) {
+  page_show_no_picture(note.data(), static_cast<int>(note.size()));
+}
 void ShowProgramEnded() { page_show_program_ended(); }
 
 }  // namespace buoyancy::web

@@ -3,7 +3,8 @@
 #include <string>
 
 // What the page's C++ needs of the HTML page around it (page.js and the markup): the text
-// fields, the dialogs, the sizes of the window and the picture, the browser's language.
+// fields, the dialogs, the sizes of the window and the picture, the browser's language, and
+// what assistive technology is told.
 namespace buoyancy::web {
 
 // The text typed into the input element with the given id, in UTF-8 (a NUL inside it
@@ -21,14 +22,24 @@ void ShowBox(const std::string& text, bool error);
 // The decimal separator of the browser's language (Intl.NumberFormat), in UTF-8.
 std::string DecimalSeparator();
 
-// The window's outer size in CSS pixels (frame and caption included), as the view set-up's
-// aspect ratio takes it.
+// The designed window's outer size in CSS pixels (frame and caption included), as the view
+// set-up's aspect ratio takes it: the same on every screen.
 int OuterWidth();
 int OuterHeight();
 
-// The picture's drawing buffer in device pixels.
+// The picture's drawing buffer: the device pixels it is shown with.
 int PictureWidth();
 int PictureHeight();
+
+// The picture's text alternative (its accessible name), UTF-8.
+void SetPictureName(const std::string& name);
+
+// Hands the live region the current state sentence (UTF-8); it speaks each change, at most
+// about once a second.
+void SetStateSentence(const std::string& sentence);
+
+// Puts `note` (UTF-8) in the picture's place: the browser cannot draw it.
+void ShowNoPicture(const std::string& note);
 
 // Replaces the window by a note that the program has ended (a page cannot close its tab).
 void ShowProgramEnded();

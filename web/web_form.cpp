@@ -3,9 +3,12 @@
 #include <GL/gl.h>
 #include <emscripten/html5.h>
 
+#include <utility>
+
 #include "frame_drawing.h"
 #include "lighting.h"
 #include "page_bindings.h"
+#include "spoken_state.h"
 #include "view_setup.h"
 
 namespace web = buoyancy::web;
@@ -52,10 +55,15 @@ TForm1::TForm1()
 TForm1::~TForm1() { FormDestroy(); }
 
 void TForm1::FormCreate() {
+  web::SetPictureName(buoyancy::PictureName());
   FRenderContext = CreatePictureContext();
   if (FRenderContext > 0) {
     glPolygonMode(GL_FRONT, GL_FILL);
     FQuadric = gluNewQuadric();
+  } else {
+    // Without WebGL the fields, buttons and boxes work on; the picture's place says why it
+    // stays empty.
+    web::ShowNoPicture(buoyancy::NoPictureNote());
   }
 }
 
@@ -68,6 +76,7 @@ void TForm1::FormDestroy() {
 }
 
 void TForm1::FormResize() {
+  SpeakState();
   if (FRenderContext <= 0) return;
   buoyancy::SetupView(web::PictureWidth(), web::PictureHeight(),
                       buoyancy::AspectRatio(web::OuterWidth(), web::OuterHeight()));
@@ -76,6 +85,13 @@ void TForm1::FormResize() {
     FPaintPending = true;
     emscripten_request_animation_frame(&TForm1::PaintRequested, this);
   }
+}
+
+void TForm1::SpeakState() {
+  std::string sentence = StateSentence();
+  if (sentence == FSpokenState) return;
+  FSpokenState = std::move(sentence);
+  web::SetStateSentence(FSpokenState);
 }
 
 int TForm1::PaintRequested(double /*time*/, void* self) {

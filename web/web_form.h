@@ -29,6 +29,8 @@ class TForm1 : private buoyancy::FormView, public buoyancy::FormCore {
 
  private:
   static int PaintRequested(double time, void* self);
+  // Hands the live region the state sentence when it has changed.
+  void SpeakState();
   buoyancy::web::PageTimer& TimerOf(buoyancy::FormTimer timer);
 
   // FormView
@@ -45,4 +47,5 @@ class TForm1 : private buoyancy::FormView, public buoyancy::FormCore {
   EMSCRIPTEN_WEBGL_CONTEXT_HANDLE FRenderContext = 0;
   GLUquadric* FQuadric = nullptr;
   bool FPaintPending = false;
+  std::string FSpokenState;
 };

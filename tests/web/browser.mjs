@@ -56,7 +56,7 @@ export async function startBrowser(driver, locale) {
 
 // The page alone in a folder of its own, as a teacher would copy it: it needs nothing beside it.
 let lonePage = null;
-function pageAlone() {
+export function pageAlone() {
   if (lonePage === null) {
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'buoyancy-page-'));
     lonePage = path.join(folder, 'buoyancy.html');

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "simulation_state.h"
+
+namespace buoyancy {
+
+// What the ball is doing, in the words a screen reader speaks for it.
+enum class BallMotion {
+  AtBottom,         // no run: the ball waits at its start height
+  Rising,           // moving up below the surface
+  AboveSurface,     // moving up above the surface
+  FallingBack,      // moving down after rising
+  Floating,         // settled at the surface
+  Sinking,          // heavier than the liquid, on its way down
+  RestingOnBottom,  // heavier than the liquid (or neutral), not moving any more
+  NotFinite,        // height, velocity or step shift is infinite or NaN
+};
+
+// Classifies `state`, given whether the immersion (Timer4) and settling (Timer7) timers run.
+// Reads only the state: the same state always gives the same answer.
+BallMotion MotionOf(const SimulationState& state, bool immersing, bool settling);
+
+// The English sentence for `motion` (UTF-8), one of the program's own texts.
+const char* MotionSentence(BallMotion motion);
+
+// MotionSentence(MotionOf(...)): what the page's live region and the desktop picture's
+// accessible description say.
+std::string StateSentence(const SimulationState& state, bool immersing, bool settling);
+
+// The picture's accessible name: what the scene shows.
+const char* PictureName();
+
+// The page's words where the browser cannot draw the picture (no WebGL).
+const char* NoPictureNote();
+
+}  // namespace buoyancy

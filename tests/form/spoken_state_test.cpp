@@ -1,0 +1,164 @@
+// What a screen reader hears about the ball: the sentence for each kind of state, and the
+// sentences a whole run goes through, read off the state alone.
+#include "spoken_state.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "extended_literal.h"
+#include "form_core.h"
+
+namespace buoyancy {
+namespace {
+
+// A ball of 0.15 m in water, as after Go! with the defaults.
+SimulationState Ball(const char* mass, const char* height, const char* velocity, const char* shift,
+                     const char* settleLevel = "6") {
+  SimulationState s;
+  InitializeSimulation(s);
+  s.LiquidDensity = Ext("1000");
+  s.BallRadius = Ext("0.15");
+  s.BallVolume = BallVolume(s.BallRadius);
+  s.BallMass = Ext(mass);
+  s.BallHeight = Ext(height);
+  s.Velocity = Ext(velocity);
+  s.StepShift = Ext(shift);
+  s.SettleLevel = Ext(settleLevel);
+  return s;
+}
+
+SimulationState WithHeight(SimulationState s, Extended height) {
+  s.BallHeight = height;
+  return s;
+}
+
+SimulationState WithVelocity(SimulationState s, Extended velocity) {
+  s.Velocity = velocity;
+  return s;
+}
+
+const Extended Infinity = Ext("1") / Ext("0");
+const Extended NaN = Ext("0") / Ext("0");
+
+struct Case {
+  const char* what;
+  SimulationState state;
+  bool immersing, settling;
+  const char* sentence;
+};
+
+TEST(StateSentenceTest, SaysWhatEachKindOfStateShows) {
+  const Case cases[] = {
+      {"before Go!", Ball("5", "0.1", "0", "0"), false, false,
+       "The ball rests at the bottom of the vessel."},
+      {"after Restart, the last shift kept", Ball("5", "0.1", "0", "0.3"), false, false,
+       "The ball rests at the bottom of the vessel."},
+      {"first step's dip", Ball("5", "0.1", "0.07", "-0.0007"), true, false,
+       "The ball is rising through the liquid."},
+      {"under the surface, going up", Ball("5", "4", "12", "0.24"), true, false,
+       "The ball is rising through the liquid."},
+      {"past the surface, going up", Ball("5", "8.3", "12", "0.24"), true, false,
+       "The ball is above the surface of the liquid."},
+      {"past the surface, turning", Ball("5", "9.3", "-0.8", "-0.02"), true, true,
+       "The ball is falling back."},
+      {"bobbing under the surface", Ball("5", "7.4", "-20", "-0.4", "6.26"), true, true,
+       "The ball is falling back."},
+      {"bobbing up again", Ball("5", "7.5", "7", "0.14", "6.68"), true, true,
+       "The ball is rising through the liquid."},
+      {"settle level at the surface", Ball("5", "8.03", "-2", "-0.01", "8.09"), true, true,
+       "The ball is floating at the surface."},
+      {"settle level exactly at the surface", Ball("5", "8", "-2", "-0.01", "8"), true, true,
+       "The ball is floating at the surface."},
+      {"heavy, on its way down", Ball("20", "3", "-2", "-0.04"), true, false,
+       "The ball is sinking."},
+      {"heavy, first step", Ball("20", "0.1", "-0.05", "0.0005"), true, false,
+       "The ball is sinking."},
+      {"heavy, on the bottom", Ball("20", "0", "-9", "-0.2"), true, false,
+       "The ball has sunk and rests on the bottom."},
+      {"infinite velocity", WithVelocity(Ball("5", "4", "0", "0"), Infinity), true, false,
+       "The ball's motion has no finite value."},
+      {"NaN height", WithHeight(Ball("5", "4", "0", "0"), NaN), true, false,
+       "The ball's motion has no finite value."},
+      {"NaN velocity, timers off", WithVelocity(Ball("5", "4", "0", "0"), NaN), false, false,
+       "The ball's motion has no finite value."},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(StateSentence(c.state, c.immersing, c.settling), c.sentence) << c.what;
+  }
+}
+
+TEST(StateSentenceTest, EveryMotionHasASentenceOfItsOwn) {
+  std::set<std::string> sentences;
+  for (int m = 0; m <= static_cast<int>(BallMotion::NotFinite); ++m) {
+    const std::string sentence = MotionSentence(static_cast<BallMotion>(m));
+    EXPECT_FALSE(sentence.empty());
+    sentences.insert(sentence);
+  }
+  EXPECT_EQ(sentences.size(), static_cast<std::size_t>(BallMotion::NotFinite) + 1);
+}
+
+// A front end that only holds its fields; the test ticks the steps itself.
+class QuietView final : public FormView {
+ public:
+  std::string EditText(FormEdit edit) override { return Texts[static_cast<int>(edit)]; }
+  void SetEditText(FormEdit edit, const std::string& text) override {
+    Texts[static_cast<int>(edit)] = text;
+  }
+  void SetTimerInterval(FormTimer, int) override {}
+  void SetTimerEnabled(FormTimer, bool) override {}
+  void ShowBox(const std::string&, bool) override {}
+  std::string Texts[3];
+};
+
+// The distinct sentences, in order, from now over `ticks` immersion steps, each followed by two
+// settling steps once settling is on (the timers' 20 and 10 ms).
+std::vector<std::string> SentencesOfRun(FormCore& core, int ticks) {
+  std::vector<std::string> heard{core.StateSentence()};
+  for (int i = 0; i < ticks; ++i) {
+    core.Timer4Timer();
+    if (core.Settling()) {
+      core.Timer7Timer();
+      core.Timer7Timer();
+    }
+    if (core.StateSentence() != heard.back()) heard.push_back(core.StateSentence());
+  }
+  return heard;
+}
+
+TEST(StateSentenceTest, ARunWithTheDefaultsRisesOvershootsBobsAndFloats) {
+  QuietView view;
+  FormCore core(view);
+  core.Start(DefaultFormDef("."));
+  EXPECT_EQ(core.StateSentence(), "The ball rests at the bottom of the vessel.");
+  core.BitBtn1Click();
+  ASSERT_TRUE(core.Immersing());
+  const std::vector<std::string> heard = SentencesOfRun(core, 600);
+  ASSERT_GE(heard.size(), 4u);
+  EXPECT_EQ(heard[0], "The ball is rising through the liquid.");
+  EXPECT_EQ(heard[1], "The ball is above the surface of the liquid.");
+  EXPECT_EQ(heard[2], "The ball is falling back.");
+  EXPECT_EQ(heard.back(), "The ball is floating at the surface.");
+  // Floating is for good: said once, at the end.
+  EXPECT_EQ(std::count(heard.begin(), heard.end(), heard.back()), 1);
+
+  core.BitBtn2Click();
+  EXPECT_EQ(core.StateSentence(), "The ball rests at the bottom of the vessel.");
+}
+
+TEST(StateSentenceTest, AHeavyBallSinksAndRests) {
+  QuietView view;
+  FormCore core(view);
+  core.Start(DefaultFormDef("."));
+  view.Texts[2] = "20";
+  core.BitBtn1Click();
+  const std::vector<std::string> heard = SentencesOfRun(core, 200);
+  EXPECT_EQ(heard, (std::vector<std::string>{"The ball is sinking.",
+                                             "The ball has sunk and rests on the bottom."}));
+}
+
+}  // namespace
+}  // namespace buoyancy

@@ -1,0 +1,197 @@
+// What the page must do in every engine, as one list of scenarios over the small page interface
+// of engines.mjs: the picture, Go! with the defaults and what the live region says, the three
+// range messages in turn, the error box, Restart, Exit, and a language that writes 1,5.
+import assert from 'node:assert/strict';
+
+import { until } from './engines.mjs';
+import { decodePng } from './png.mjs';
+import {
+  ballHeightOnScreen, drawnNear, isBackground, lineRows, ViewMapping,
+} from './picture.mjs';
+
+export const RadiusMessage = 'error, incorrect size, \n please insert new number <=0,5';
+export const MassMessage = 'Mass cant be negative';
+export const DensityMessage = 'Cant be negative or equval 0';
+export const PictureName = 'A vessel of liquid seen from the side, with a ball in it';
+export const Spoken = {
+  atBottom: 'The ball rests at the bottom of the vessel.',
+  rising: 'The ball is rising through the liquid.',
+  floating: 'The ball is floating at the surface.',
+};
+
+const pause = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// The view mapping of the picture: its drawing buffer and the designed window's outer size.
+export async function mappingOf(page) {
+  const [width, height, outerWidth, outerHeight] = await page.evaluate(() => [
+    document.getElementById('picture').width, document.getElementById('picture').height,
+    Module.page.outerWidth(), Module.page.outerHeight()]);
+  return new ViewMapping(width, height, outerWidth / outerHeight);
+}
+
+export const grab = async (page) => decodePng(await page.screenshot('#picture'));
+
+// The box as the user sees it, or null when none is open.
+export const openBox = (page) => page.evaluate(() => {
+  const box = document.getElementById('messageBox');
+  return box.open ? { text: document.getElementById('messageText').textContent,
+                      stopIcon: !document.getElementById('messageIcon').hidden,
+                      role: box.getAttribute('role'),
+                      focused: document.activeElement.id } : null;
+});
+
+const fields = (page) => page.evaluate(() => ['Edit1', 'Edit2', 'Edit3'].map(
+    (id) => document.getElementById(id).value));
+
+// Records every text the live region is given, with the time, from now on.
+const listen = (page) => page.evaluate(() => {
+  window.spokenLog = [];
+  const region = document.getElementById('motion');
+  new MutationObserver(() => window.spokenLog.push([performance.now(), region.textContent]))
+      .observe(region, { childList: true, characterData: true, subtree: true });
+});
+
+async function closeBox(page, how) {
+  if (how === 'OK') await page.click('#messageOk');
+  else await page.press(how);
+}
+
+export const scenarios = [
+  {
+    name: 'starts: labels name the fields, the picture has its text, the vessel is drawn',
+    async run(page) {
+      const seen = await page.evaluate(() => {
+        const picture = document.getElementById('picture');
+        const box = picture.getBoundingClientRect();
+        return {
+          labels: ['Edit1', 'Edit2', 'Edit3'].map((id) =>
+            [...document.getElementById(id).labels].map((label) => label.id)),
+          picture: [picture.getAttribute('role'), picture.getAttribute('aria-label')],
+          described: document.getElementById(picture.getAttribute('aria-describedby'))
+                         .getAttribute('aria-live'),
+          buffer: [picture.width, picture.height],
+          shown: [box.width * devicePixelRatio, box.height * devicePixelRatio],
+          box: document.getElementById('messageBox').getAttribute('role'),
+          noPicture: !document.getElementById('noPicture').hidden,
+          // The view's aspect ratio is the designed window's: the window as shown at 100 %.
+          outer: [Module.page.outerWidth(), Module.page.outerHeight()],
+          form: [document.getElementById('Form1').offsetWidth,
+                 document.getElementById('Form1').offsetHeight],
+        };
+      });
+      assert.deepEqual(seen.labels, [['StaticText4'], ['StaticText2'], ['StaticText1']]);
+      assert.deepEqual(seen.picture, ['img', PictureName]);
+      assert.equal(seen.described, 'polite');
+      assert.equal(seen.box, 'alertdialog');
+      assert.equal(seen.noPicture, false);
+      assert.deepEqual(seen.outer, seen.form);
+      assert.deepEqual(seen.buffer, seen.shown.map(Math.round));
+      const map = await mappingOf(page);
+      const image = await grab(page);
+      assert.equal(image.width, map.width);
+      assert.ok(isBackground(image.pixel(2, 2)), `corner ${image.pixel(2, 2)}`);
+      for (const y of [0, 8]) assert.ok(drawnNear(image, map.column(2.5), map.row(y)), `line ${y}`);
+      for (const x of [-5, 5]) assert.ok(drawnNear(image, map.column(x), map.row(5)), `wall ${x}`);
+    },
+  },
+  {
+    name: 'Go! lifts the ball to float; the live region says so once a second at most; Restart',
+    async run(page) {
+      const map = await mappingOf(page);
+      const lines = lineRows(await grab(page), map);
+      await listen(page);
+      await page.click('#BitBtn1');
+      assert.equal(await openBox(page), null);
+      assert.deepEqual(await fields(page), ['1000', '0.15', '5']);
+      await until(async () => (await page.evaluate(() =>
+        document.getElementById('motion').textContent)) === Spoken.floating, 20000,
+                  'the live region saying the ball floats');
+      const height = ballHeightOnScreen(await grab(page), map, lines);
+      assert.ok(height !== null && height > 7.6 && height < 8.4, `on screen at ${height}`);
+      const log = await page.evaluate(() => window.spokenLog);
+      const said = log.map(([, text]) => text);
+      assert.equal(said[0], Spoken.rising, said.join(' / '));
+      assert.equal(said.at(-1), Spoken.floating);
+      for (let i = 1; i < log.length; i++) {
+        assert.ok(log[i][0] - log[i - 1][0] > 900, `spoke twice within a second: ${said}`);
+      }
+      await page.click('#BitBtn2');
+      await until(async () => {
+        const h = ballHeightOnScreen(await grab(page), map, lines);
+        return h !== null && h < 0.4;
+      }, 3000, 'the ball back at the bottom');
+      await until(async () => (await page.evaluate(() =>
+        document.getElementById('motion').textContent)) === Spoken.atBottom, 3000,
+                  'the live region saying the ball is at the bottom');
+    },
+  },
+  {
+    name: 'the three range messages in turn, each open until closed',
+    async run(page) {
+      await page.fill('#Edit2', '0.7');
+      await page.fill('#Edit3', '0');
+      await page.fill('#Edit1', '0');
+      await page.click('#BitBtn1');
+      for (const [message, how] of [[RadiusMessage, 'OK'], [MassMessage, 'Enter'],
+                                    [DensityMessage, 'Escape']]) {
+        await until(async () => (await openBox(page))?.text === message, 5000, message);
+        // A box closes only when the user closes it.
+        await pause(300);
+        assert.deepEqual(await openBox(page), { text: message, stopIcon: false,
+                                                role: 'alertdialog', focused: 'messageOk' });
+        await closeBox(page, how);
+      }
+      await until(async () => (await openBox(page)) === null, 2000, 'the last box closed');
+      assert.deepEqual(await fields(page), ['1000', '0.5', '5']);
+    },
+  },
+  {
+    name: 'the error box: stop icon, Tab stays on OK, Escape closes it',
+    async run(page) {
+      await page.fill('#Edit3', 'abc');
+      await page.click('#BitBtn1');
+      await until(async () => (await openBox(page)) !== null, 5000, 'the error box');
+      for (const shift of [false, true]) {
+        await page.press('Tab', shift);
+        assert.deepEqual(await openBox(page), {
+          text: "'abc' is not a valid floating point value.", stopIcon: true,
+          role: 'alertdialog', focused: 'messageOk' });
+      }
+      await page.press('Escape');
+      await until(async () => (await openBox(page)) === null, 2000, 'the box closed');
+      assert.deepEqual(await fields(page), ['1000', '0.15', 'abc']);
+    },
+  },
+  {
+    name: 'Exit ends the program and says so',
+    async run(page) {
+      await page.click('#BitBtn1');
+      await page.click('#BitBtn3');
+      assert.deepEqual(await page.evaluate(() => [
+        document.getElementById('Form1').hidden, document.getElementById('ended').hidden]),
+                       [true, false]);
+    },
+  },
+];
+
+// In a language that writes 1,5.
+export const commaScenarios = [
+  {
+    name: 'starts with "0,15", keeps it on Go!, refuses "0.15"',
+    async run(page) {
+      assert.deepEqual(await fields(page), ['1000', '0,15', '5']);
+      await page.click('#BitBtn1');
+      await pause(200);
+      assert.equal(await openBox(page), null);
+      assert.deepEqual(await fields(page), ['1000', '0,15', '5']);
+      await page.fill('#Edit2', '0.15');
+      await page.click('#BitBtn1');
+      await until(async () => (await openBox(page)) !== null, 5000, 'the error box');
+      assert.equal((await openBox(page)).text, "'0.15' is not a valid floating point value.");
+      await page.press('Enter');
+      await page.fill('#Edit2', '0,250');
+      await page.click('#BitBtn1');
+      await until(async () => (await fields(page))[1] === '0,25', 2000, 'written back as 0,25');
+    },
+  },
+];
