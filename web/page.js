@@ -59,9 +59,10 @@ Module.page = (function() {
 
   // A program text in the page's language: { text, lang }.
   function translate(context, source) {
-    var table = translations[language];
-    var text = table ? table[context + '\u0004' + source] : undefined;
-    return text !== undefined ? { text: text, lang: language } : { text: source, lang: originalLang(context) };
+    var table = language === Original ? {} : translations[language];
+    var key = context + '\u0004' + source;
+    if (Object.prototype.hasOwnProperty.call(table, key)) return { text: table[key], lang: language };
+    return { text: source, lang: originalLang(context) };
   }
   function showText(node, context, source, attribute) {
     var shown = translate(context, source);
