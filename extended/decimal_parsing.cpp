@@ -160,14 +160,17 @@ class DigitAccumulator {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string ConversionMessage(std::string_view text) {
-  return "'" + std::string(text) + "' is not a valid floating point value.";
+std::string FilledConversionMessage(std::string_view text) {
+  std::string message = ConversionMessage;
+  return message.replace(message.find("%1"), 2, text);
 }
 
 }  // namespace
 
 ConversionError::ConversionError(std::string_view text)
-    : std::runtime_error(ConversionMessage(text)), message_(ConversionMessage(text)) {}
+    : std::runtime_error(FilledConversionMessage(text)),
+      message_(FilledConversionMessage(text)),
+      text_(text) {}
 
 std::optional<Extended> ParseFloat(std::string_view text, std::string_view separator) {
   const char* p = text.data();

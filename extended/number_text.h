@@ -9,6 +9,10 @@
 
 namespace buoyancy {
 
+// What the user sees for a text that does not read as a number, %1 standing for the text as
+// typed. The program's own words: translations take it as their source.
+inline constexpr const char* ConversionMessage = "'%1' is not a valid floating point value.";
+
 // A text that does not read as a number. Message() is what the user sees:
 // "'<text as typed>' is not a valid floating point value."
 class ConversionError : public std::runtime_error {
@@ -16,9 +20,12 @@ class ConversionError : public std::runtime_error {
   explicit ConversionError(std::string_view text);
   // The whole message; unlike what(), it survives a NUL in the text.
   const std::string& Message() const { return message_; }
+  // The refused text as typed.
+  const std::string& Text() const { return text_; }
 
  private:
   std::string message_;
+  std::string text_;
 };
 
 // The separator is the one character the locale gives as its decimal separator, UTF-8 encoded.

@@ -85,8 +85,8 @@ void FormCore::SetFieldText(ParameterField field, const std::string& text) {
   SetEdit(EditOf(field), text);
 }
 
-void FormCore::ShowMessage(const std::string& message) { FView.ShowBox(message, false); }
+void FormCore::ShowMessage(const EntryMessage& message) { FView.ShowBox(message, false); }
 
-void FormCore::ShowConversionError(const std::string& message) { FView.ShowBox(message, true); }
+void FormCore::ShowConversionError(const EntryMessage& message) { FView.ShowBox(message, true); }
 
 }  // namespace buoyancy

@@ -60,8 +60,8 @@ class FormCore : private StepTimers, private ParameterForm {
   // ParameterForm
   std::string FieldText(ParameterField field) override;
   void SetFieldText(ParameterField field, const std::string& text) override;
-  void ShowMessage(const std::string& message) override;
-  void ShowConversionError(const std::string& message) override;
+  void ShowMessage(const EntryMessage& message) override;
+  void ShowConversionError(const EntryMessage& message) override;
 
   FormView& FView;
   SimulationState FState;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "parameter_entry.h"
+
 namespace buoyancy {
 
 // The window's three fields, by their component names: density, radius, mass.
@@ -29,9 +31,10 @@ class FormView {
   // running undisturbed (pressing Go! faster than the period would otherwise hold off every
   // step); switching on a stopped one starts a fresh period.
   virtual void SetTimerEnabled(FormTimer timer, bool enabled) = 0;
-  // A modal box with the text and one OK, and the stop icon when `error` (a text that is not
-  // a number); returns once it is closed. Timers go on meanwhile.
-  virtual void ShowBox(const std::string& text, bool error) = 0;
+  // A modal box with the message, in the front end's language (message.Text() untranslated),
+  // and one OK, and the stop icon when `error` (a text that is not a number); returns once
+  // it is closed. Timers go on meanwhile.
+  virtual void ShowBox(const EntryMessage& message, bool error) = 0;
 };
 
 }  // namespace buoyancy

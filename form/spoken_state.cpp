@@ -4,7 +4,8 @@ namespace buoyancy {
 
 namespace {
 
-// Every text read out to a screen reader user, in one table, ready for translation.
+// Every text read out to a screen reader user, in one table: the source texts of their
+// translations (i18n/*.ts, context SpokenStateContext).
 struct SpokenTexts {
   const char* Motion[8];
   const char* Picture;

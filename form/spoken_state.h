@@ -6,6 +6,9 @@
 
 namespace buoyancy {
 
+// The context of the texts below for their translations, whose source texts they are.
+inline constexpr const char* SpokenStateContext = "SpokenState";
+
 // What the ball is doing, in the words a screen reader speaks for it.
 enum class BallMotion {
   AtBottom,         // no run: the ball waits at its start height

@@ -4,6 +4,13 @@
 
 namespace buoyancy {
 
+std::string EntryMessage::Text() const {
+  std::string text = Source;
+  const std::size_t mark = text.find("%1");
+  if (mark != std::string::npos) text.replace(mark, 2, Argument);
+  return text;
+}
+
 void EnterParameters(SimulationState& state, ParameterForm& form, StepTimers& timers,
                      std::string_view separator) {
   // Everything is converted before anything is stored, so a refused text leaves the run as it
@@ -16,24 +23,24 @@ void EnterParameters(SimulationState& state, ParameterForm& form, StepTimers& ti
     radius = TextToFloat(form.FieldText(ParameterField::Radius), separator);
     mass = TextToFloat(form.FieldText(ParameterField::Mass), separator);
   } catch (const ConversionError& error) {
-    form.ShowConversionError(error.Message());
+    form.ShowConversionError({ConversionMessage, error.Text()});
     return;
   }
 
   // The running steps keep the previous parameters while a message is open; only checked
   // values ever reach them.
   if (radius > MaxRadius) {
-    form.ShowMessage(RadiusMessage);
+    form.ShowMessage({RadiusMessage, {}});
     radius = ReplacementRadius;
   }
   form.SetFieldText(ParameterField::Radius, FloatToText(radius, separator));
   if (!(mass > Extended(0))) {
-    form.ShowMessage(MassMessage);
+    form.ShowMessage({MassMessage, {}});
     mass = ReplacementMass;
   }
   form.SetFieldText(ParameterField::Mass, FloatToText(mass, separator));
   if (!(density > Extended(0))) {
-    form.ShowMessage(DensityMessage);
+    form.ShowMessage({DensityMessage, {}});
     density = ReplacementDensity;
   }
   form.SetFieldText(ParameterField::Density, FloatToText(density, separator));

@@ -10,10 +10,22 @@ namespace buoyancy {
 // The three text fields of the window, left to right: Edit1, Edit2, Edit3.
 enum class ParameterField { Density, Radius, Mass };
 
+// The range messages, in the program's own words; translations take them as their source
+// texts, in this context.
+inline constexpr const char* EntryMessageContext = "ParameterEntry";
 inline constexpr const char* DensityMessage = "Cant be negative or equval 0";
 inline constexpr const char* RadiusMessage =
     "error, incorrect size, \r\n please insert new number <=0,5";
 inline constexpr const char* MassMessage = "Mass cant be negative";
+
+// A message Go! shows: which one (its source text: a range message above, or
+// ConversionMessage) and, for a refused text, that text.
+struct EntryMessage {
+  const char* Source;
+  std::string Argument;  // stands for %1 in Source; empty for a range message
+  // The message in the program's own words (UTF-8): Source with %1 replaced by Argument.
+  std::string Text() const;
+};
 
 inline constexpr Extended MaxRadius = Extended::FromBits(0x3FFE, 0x8000000000000000);  // 0.5
 inline constexpr Extended ReplacementRadius = MaxRadius;
@@ -29,9 +41,10 @@ class ParameterForm {
   // Writes a field's text; writing the text it already holds must leave the field untouched.
   virtual void SetFieldText(ParameterField field, const std::string& text) = 0;
   // Shows a range message modally and returns once the user has closed it.
-  virtual void ShowMessage(const std::string& message) = 0;
-  // Shows a conversion error (ConversionError::Message()) in an error box and returns once closed.
-  virtual void ShowConversionError(const std::string& message) = 0;
+  virtual void ShowMessage(const EntryMessage& message) = 0;
+  // Shows a conversion error (ConversionMessage and the refused text) in an error box and
+  // returns once closed.
+  virtual void ShowConversionError(const EntryMessage& message) = 0;
 };
 
 // Go!: reads all three fields with the given decimal separator (one character, UTF-8). If one is refused, shows the

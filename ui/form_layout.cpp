@@ -1,4 +1,5 @@
 // The window as designed: geometry, colours, font, the panel and its controls, tab order.
+#include <QCoreApplication>
 #include <QFont>
 #include <QFrame>
 #include <QGuiApplication>
@@ -10,6 +11,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "application_title.h"
 #include "composed_surface.h"
@@ -34,11 +37,25 @@ constexpr int ContentHeight = 528 + 89;
 constexpr QPoint DesignedPlace(345, 107);
 constexpr QSize DesignedSize(781, 614);
 
-QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top) {
-  auto* label = new QLabel(text, parent);
+// A label with the caption `source` (the original's, UTF-8) in the chosen language (context
+// "TForm1" of the translations), sized to its text on the designed line. A translation may
+// take the original caption's width or `room` (the space up to the next column), whichever is
+// wider; a longer one wraps at that width and grows upward from the designed line, so that it
+// reaches neither its neighbour nor its field below.
+QLabel* MakeLabel(QWidget* parent, const char* source, int left, int top, int room) {
+  auto* label = new QLabel(QString::fromUtf8(source), parent);
   label->setTextFormat(Qt::PlainText);
   label->move(left, top);
-  label->adjustSize();  // the labels size themselves to their captions
+  label->adjustSize();
+  const int width = std::max(room, label->width());
+  label->setText(QCoreApplication::translate("TForm1", source));
+  label->adjustSize();
+  if (label->width() > width) {
+    const int bottom = label->geometry().bottom();
+    label->setWordWrap(true);
+    const int height = label->heightForWidth(width);
+    label->setGeometry(left, std::max(1, bottom + 1 - height), width, height);
+  }
   return label;
 }
 
@@ -105,7 +122,8 @@ void TForm1::CreateControls() {
     FPicture->setFocusPolicy(Qt::NoFocus);
   }
   if (FPicture != nullptr) {
-    FPicture->setAccessibleName(QString::fromUtf8(buoyancy::PictureName()));
+    FPicture->setAccessibleName(
+        QCoreApplication::translate(buoyancy::SpokenStateContext, buoyancy::PictureName()));
     auto* fill = new QVBoxLayout(holder);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(FPicture);
@@ -126,9 +144,10 @@ void TForm1::CreateControls() {
   Panel1->setBackgroundRole(QPalette::Window);
   Panel1->setAutoFillBackground(true);
 
-  StaticText4 = MakeLabel(Panel1, QStringLiteral(u"Плотность ж. кг\\м^3, (>0)"), 40, 8);
-  StaticText2 = MakeLabel(Panel1, QStringLiteral(u"Радиус шара,м, (0;0.5)"), 184, 8);
-  StaticText1 = MakeLabel(Panel1, QStringLiteral(u"Масса,кг, (>0 )"), 304, 8);
+  // Each label's room runs to the next column (the mass label's to Go!), less a small gap.
+  StaticText4 = MakeLabel(Panel1, "Плотность ж. кг\\м^3, (>0)", 40, 8, 184 - 40 - 4);
+  StaticText2 = MakeLabel(Panel1, "Радиус шара,м, (0;0.5)", 184, 8, 304 - 184 - 4);
+  StaticText1 = MakeLabel(Panel1, "Масса,кг, (>0 )", 304, 8, 432 - 304 - 4);
   // Their default texts are the form core's to write (FormCore::Start).
   Edit1 = MakeEdit(Panel1, 40, 32, 121);
   Edit2 = MakeEdit(Panel1, 184, 32, 97);

@@ -4,6 +4,7 @@
 
 #include "display_check.h"
 #include "fpu_environment.h"
+#include "language.h"
 #include "unit1.h"
 
 int main(int argc, char** argv) {
@@ -13,6 +14,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   QApplication application(argc, argv);
+  // An unknown language is said once and the original texts shown: the program still starts.
+  QString warning;
+  buoyancy::UseLanguage(
+      application, buoyancy::ChosenLanguage(QCoreApplication::arguments(),
+                                            qEnvironmentVariable("BUOYANCY_LANGUAGE"), &warning));
+  if (!warning.isEmpty()) std::fprintf(stderr, "%s\n", warning.toLocal8Bit().constData());
   TForm1 Form1;
   Form1.show();
   return application.exec();

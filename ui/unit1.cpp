@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -87,7 +88,8 @@ void TForm1::FormDestroy() {
 void TForm1::FormResize() {
   // The picture's description says what the ball is doing; a change is announced.
   if (FPicture != nullptr) {
-    const QString sentence = QString::fromStdString(StateSentence());
+    const QString sentence =
+        QCoreApplication::translate(buoyancy::SpokenStateContext, StateSentence().c_str());
     if (FPicture->accessibleDescription() != sentence) FPicture->setAccessibleDescription(sentence);
   }
   if (FQuadric == nullptr || !FDeviceContext->MakeCurrent()) return;
@@ -177,7 +179,12 @@ void TForm1::SetTimerEnabled(buoyancy::FormTimer timer, bool enabled) {
   buoyancy::SwitchTimer(*TimerOf(timer), enabled);
 }
 
-void TForm1::ShowBox(const std::string& text, bool error) {
+void TForm1::ShowBox(const buoyancy::EntryMessage& message, bool error) {
+  // The chosen language's words; a refused text is put in as typed (a NUL in it included).
+  QString shown = QCoreApplication::translate(buoyancy::EntryMessageContext, message.Source);
+  const qsizetype mark = shown.indexOf(QStringLiteral("%1"));
+  if (mark >= 0) shown.replace(mark, 2, QString::fromStdString(message.Argument));
+  const std::string text = shown.toStdString();
   if (error) {
     buoyancy::ShowErrorBox(this, text);
   } else {

@@ -72,7 +72,7 @@ class TForm1 : public QWidget, private buoyancy::FormView, public buoyancy::Form
   void SetEditText(buoyancy::FormEdit edit, const std::string& text) override;
   void SetTimerInterval(buoyancy::FormTimer timer, int intervalMs) override;
   void SetTimerEnabled(buoyancy::FormTimer timer, bool enabled) override;
-  void ShowBox(const std::string& text, bool error) override;
+  void ShowBox(const buoyancy::EntryMessage& message, bool error) override;
   QLineEdit* EditOf(buoyancy::FormEdit edit) const;
   QTimer* TimerOf(buoyancy::FormTimer timer) const;
 

@@ -1,6 +1,7 @@
 // The page side of the window (Module.page): the fields' values by element id (the C++ side
 // names them), the modal dialogs, the sizes the view needs, the browser's decimal separator,
-// what a screen reader is told, and the wiring of the buttons to the handlers.
+// what a screen reader is told, the language of the texts, and the wiring of the buttons to
+// the handlers.
 Module.page = (function() {
   var encoder = new TextEncoder();
   var decoder = new TextDecoder();
@@ -17,6 +18,152 @@ Module.page = (function() {
   var LargestBuffer = 4096;
 
   var picture = element('picture');
+
+  // The language of the texts: the original's own ('original': Russian labels, English
+  // messages) or a translation of Module.translations (built from i18n/*.ts, the window's own
+  // translations). `?lang=CODE` chooses; without it, the chooser's remembered choice. Texts are
+  // the program's source texts, translated here, each marked with the language it is shown in.
+  var Original = 'original';
+  var StorageKey = 'buoyancy.language';
+  var translations = Module.translations || {};
+  function isKnown(code) {
+    return code === Original || Object.prototype.hasOwnProperty.call(translations, code);
+  }
+  // The original's labels are Russian, its other texts English.
+  function originalLang(context) { return context === 'TForm1' ? 'ru' : 'en'; }
+  // Storage may be refused (a privacy setting, some browsers' file:// pages): then the choice
+  // lasts as long as the page.
+  function rememberedLanguage() {
+    try {
+      return window.localStorage.getItem(StorageKey);
+    } catch (e) {
+      return null;
+    }
+  }
+  function rememberLanguage(code) {
+    try {
+      window.localStorage.setItem(StorageKey, code);
+    } catch (e) {}
+  }
+  function askedLanguage() {
+    var asked = new URLSearchParams(window.location.search).get('lang');
+    if (asked !== null) {
+      if (isKnown(asked)) return asked;
+      console.warn('buoyancy: no language "' + asked + '"; showing the original texts');
+      return Original;
+    }
+    var remembered = rememberedLanguage();
+    return remembered !== null && isKnown(remembered) ? remembered : Original;
+  }
+  var language = askedLanguage();
+
+  // A program text in the page's language: { text, lang }.
+  function translate(context, source) {
+    var table = language === Original ? {} : translations[language];
+    var key = context + '\u0004' + source;
+    if (Object.prototype.hasOwnProperty.call(table, key)) return { text: table[key], lang: language };
+    return { text: source, lang: originalLang(context) };
+  }
+  function showText(node, context, source, attribute) {
+    var shown = translate(context, source);
+    if (attribute) node.setAttribute(attribute, shown.text);
+    else node.textContent = shown.text;
+    node.lang = shown.lang;
+  }
+
+  // The markup's own texts: [element, context, source, attribute or null].
+  var markupTexts = [
+    [element('StaticText4'), 'TForm1'], [element('StaticText2'), 'TForm1'],
+    [element('StaticText1'), 'TForm1'], [element('ended'), 'Page'],
+    [element('languageLabel'), 'Page'], [element('messageIcon'), 'Page', 'aria-label'],
+  ].map(function(entry) {
+    var attribute = entry[2] || null;
+    var source = attribute ? entry[0].getAttribute(attribute) : entry[0].textContent;
+    return [entry[0], entry[1], source, attribute];
+  });
+  // The program's texts handed over so far, shown again when the language changes.
+  var pictureName = null;
+  var noPictureNote = null;
+
+  // A label takes the original caption's width or the room up to the next column, whichever
+  // is wider; a longer caption wraps at that width and grows upward from the designed line,
+  // clear of its field. Phones lay the labels out on rows of their own.
+  var NextColumn = { StaticText4: 'StaticText2', StaticText2: 'StaticText1', StaticText1: 'BitBtn1' };
+  var ColumnGap = 4;
+  function fitLabels() {
+    var phone = document.documentElement.clientWidth < PhoneWidth;
+    markupTexts.forEach(function(entry) {
+      var label = entry[0];
+      if (!(label.id in NextColumn)) return;
+      label.classList.remove('wrapped');
+      label.style.width = '';
+      label.style.marginTop = '';
+      if (phone) return;
+      var shown = label.textContent;
+      var designedHeight = label.offsetHeight;
+      label.textContent = entry[2];
+      var room = Math.max(label.offsetWidth,
+                          element(NextColumn[label.id]).offsetLeft - label.offsetLeft - ColumnGap);
+      label.textContent = shown;
+      if (label.offsetWidth <= room) return;
+      label.classList.add('wrapped');
+      label.style.width = room + 'px';
+      label.style.marginTop = Math.min(0, designedHeight - label.offsetHeight) + 'px';
+    });
+  }
+
+  function applyLanguage() {
+    document.documentElement.lang = language === Original ? 'en' : language;
+    markupTexts.forEach(function(entry) { showText(entry[0], entry[1], entry[2], entry[3]); });
+    if (pictureName) showText(picture, pictureName[0], pictureName[1], 'aria-label');
+    if (noPictureNote) showText(element('noPicture'), noPictureNote[0], noPictureNote[1]);
+    if (spokenSentence) showText(element('motion'), spokenSentence[0], spokenSentence[1]);
+    fitLabels();
+  }
+
+  // The chooser, outside the window: the original and every translation, each named in its
+  // own language.
+  function languageName(code) {
+    if (code === Original) return 'Original';
+    try {
+      return new Intl.DisplayNames([code], { type: 'language' }).of(code) || code;
+    } catch (e) {
+      return code;
+    }
+  }
+  function setUpChooser() {
+    var chooser = element('language');
+    [Original].concat(Object.keys(translations).sort()).forEach(function(code) {
+      var option = document.createElement('option');
+      option.value = code;
+      option.textContent = languageName(code);
+      option.lang = code === Original ? 'en' : code;
+      chooser.appendChild(option);
+    });
+    chooser.value = language;
+    chooser.addEventListener('change', function() {
+      language = chooser.value;
+      rememberLanguage(language);
+      // A reload keeps the choice: the address's own ?lang= would otherwise win over it.
+      try {
+        var address = new URL(window.location.href);
+        if (address.searchParams.has('lang')) {
+          address.searchParams.set('lang', language);
+          window.history.replaceState(null, '', address.href);
+        }
+      } catch (e) {}
+      applyLanguage();
+    });
+    // Tab cycles within the window; Alt+L (by the key's place, whatever the layout) reaches the
+    // chooser from anywhere on the page.
+    document.addEventListener('keydown', function(event) {
+      if (event.altKey && !event.ctrlKey && !event.metaKey && event.code === 'KeyL' &&
+          !element('messageBox').open) {
+        event.preventDefault();
+        chooser.focus();
+      }
+    });
+  }
 
   // Screens narrower than the window (and its margin) show it scaled to their whole width;
   // phones lay it out anew instead.
@@ -56,7 +203,13 @@ Module.page = (function() {
     if (picture.height !== height) picture.height = height;
   }
 
+  var wasPhone = null;
   function fit() {
+    var phone = document.documentElement.clientWidth < PhoneWidth;
+    if (phone !== wasPhone) {
+      wasPhone = phone;
+      fitLabels();
+    }
     fitWindow();
     fitPicture();
   }
@@ -73,6 +226,8 @@ Module.page = (function() {
     query.addEventListener('change', changed);
   }
 
+  setUpChooser();
+  applyLanguage();
   fit();
   window.addEventListener('resize', fit);
   if (window.visualViewport) window.visualViewport.addEventListener('resize', fitPicture);
@@ -85,12 +240,17 @@ Module.page = (function() {
   // One dialog at a time: Go! waits for each before it can open the next. A closed box's
   // `close` event arrives after the next box may already be open (Go! goes on to its next
   // check at once), so it only counts while the box is really closed.
-  function showBox(bytes, error) {
+  function showBox(context, source, argumentBytes, error) {
     var box = element('messageBox');
     var ok = element('messageOk');
     element('messageIcon').hidden = !error;
-    // The text's CR LF is a line break on screen.
-    element('messageText').textContent = decoder.decode(bytes).replace(/\r\n/g, '\n');
+    // The message in the page's language, the refused text put in as typed; its CR LF is a
+    // line break on screen.
+    var message = translate(context, source);
+    var argument = decoder.decode(argumentBytes);
+    var text = message.text.replace('%1', function() { return argument; });
+    element('messageText').textContent = text.replace(/\r\n/g, '\n');
+    element('messageText').lang = message.lang;
     return new Promise(function(resolve) {
       function close() {
         box.removeEventListener('keydown', keydown, true);
@@ -153,15 +313,16 @@ Module.page = (function() {
   var spokenAt = -Infinity;
   var waiting = null;
   var pendingSentence = null;
+  var spokenSentence = null;  // [context, source]
   function speak() {
     waiting = null;
-    var region = element('motion');
-    if (pendingSentence === region.textContent) return;
-    region.textContent = pendingSentence;
+    if (spokenSentence && pendingSentence[1] === spokenSentence[1]) return;
+    spokenSentence = pendingSentence;
+    showText(element('motion'), spokenSentence[0], spokenSentence[1]);
     spokenAt = performance.now();
   }
-  function setStateSentence(bytes) {
-    pendingSentence = decoder.decode(bytes);
+  function setStateSentence(context, source) {
+    pendingSentence = [context, source];
     if (waiting !== null) return;
     var wait = spokenAt + SpeakingIntervalMs - performance.now();
     if (wait <= 0) speak();
@@ -210,11 +371,15 @@ Module.page = (function() {
       return picture.width;
     },
     pictureHeight: function() { return picture.height; },
-    setPictureName: function(bytes) { picture.setAttribute('aria-label', decoder.decode(bytes)); },
+    setPictureName: function(context, source) {
+      pictureName = [context, source];
+      showText(picture, context, source, 'aria-label');
+    },
     setStateSentence: setStateSentence,
-    showNoPicture: function(bytes) {
+    showNoPicture: function(context, source) {
       var note = element('noPicture');
-      note.textContent = decoder.decode(bytes);
+      noPictureNote = [context, source];
+      showText(note, context, source);
       picture.hidden = true;
       note.hidden = false;
     },

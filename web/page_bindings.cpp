@@ -11,20 +11,24 @@ EM_JS(void, page_value_copy, (const char* id, char* out),
       { HEAPU8.set(Module.page.valueBytes(UTF8ToString(id)), out); });
 EM_JS(void, page_set_value, (const char* id, const char* text, int length),
       { Module.page.setValue(UTF8ToString(id), HEAPU8.subarray(text, text + length)); });
-EM_ASYNC_JS(void, page_show_box, (const char* text, int length, int error),
-            { await Module.page.showBox(HEAPU8.slice(text, text + length), error != 0); });
+EM_ASYNC_JS(void, page_show_box,
+            (const char* context, const char* source, const char* argument, int length, int error),
+            {
+              await Module.page.showBox(UTF8ToString(context), UTF8ToString(source),
+                                        HEAPU8.slice(argument, argument + length), error != 0);
+            });
 EM_JS(int, page_separator_length, (), { return Module.page.separatorBytes().length; });
 EM_JS(void, page_separator_copy, (char* out), { HEAPU8.set(Module.page.separatorBytes(), out); });
 EM_JS(int, page_outer_width, (), { return Module.page.outerWidth(); });
 EM_JS(int, page_outer_height, (), { return Module.page.outerHeight(); });
 EM_JS(int, page_picture_width, (), { return Module.page.pictureWidth(); });
 EM_JS(int, page_picture_height, (), { return Module.page.pictureHeight(); });
-EM_JS(void, page_set_picture_name, (const char* text, int length),
-      { Module.page.setPictureName(HEAPU8.subarray(text, text + length)); });
-EM_JS(void, page_set_state_sentence, (const char* text, int length),
-      { Module.page.setStateSentence(HEAPU8.subarray(text, text + length)); });
-EM_JS(void, page_show_no_picture, (const char* text, int length),
-      { Module.page.showNoPicture(HEAPU8.subarray(text, text + length)); });
+EM_JS(void, page_set_picture_name, (const char* context, const char* text),
+      { Module.page.setPictureName(UTF8ToString(context), UTF8ToString(text)); });
+EM_JS(void, page_set_state_sentence, (const char* context, const char* text),
+      { Module.page.setStateSentence(UTF8ToString(context), UTF8ToString(text)); });
+EM_JS(void, page_show_no_picture, (const char* context, const char* text),
+      { Module.page.showNoPicture(UTF8ToString(context), UTF8ToString(text)); });
 EM_JS(void, page_show_program_ended, (), { Module.page.showProgramEnded(); });
 
 namespace buoyancy::web {
@@ -39,8 +43,9 @@ void SetElementValue(const char* id, const std::string& text) {
   page_set_value(id, text.data(), static_cast<int>(text.size()));
 }
 
-void ShowBox(const std::string& text, bool error) {
-  page_show_box(text.data(), static_cast<int>(text.size()), error ? 1 : 0);
+void ShowBox(const char* context, const EntryMessage& message, bool error) {
+  page_show_box(context, message.Source, message.Argument.data(),
+                static_cast<int>(message.Argument.size()), error ? 1 : 0);
 }
 
 std::string DecimalSeparator() {
@@ -53,15 +58,11 @@ int OuterWidth() { return page_outer_width(); }
 int OuterHeight() { return page_outer_height(); }
 int PictureWidth() { return page_picture_width(); }
 int PictureHeight() { return page_picture_height(); }
-void SetPictureName(const std::string& name) {
-  page_set_picture_name(name.data(), static_cast<int>(name.size()));
+void SetPictureName(const char* context, const char* name) { page_set_picture_name(context, name); }
+void SetStateSentence(const char* context, const char* sentence) {
+  page_set_state_sentence(context, sentence);
 }
-void SetStateSentence(const std::string& sentence) {
-  page_set_state_sentence(sentence.data(), static_cast<int>(sentence.size()));
-}
-void ShowNoPicture(const std::string& note) {
-  page_show_no_picture(note.data(), static_cast<int>(note.size()));
-}
+void ShowNoPicture(const char* context, const char* note) { page_show_no_picture(context, note); }
 void ShowProgramEnded() { page_show_program_ended(); }
 
 }  // namespace buoyancy::web

@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "parameter_entry.h"
+
 // What the page's C++ needs of the HTML page around it (page.js and the markup): the text
 // fields, the dialogs, the sizes of the window and the picture, the browser's language, and
-// what assistive technology is told.
+// what assistive technology is told. The program's own texts go to the page with their
+// translation context; the page shows them in its language (page.js).
 namespace buoyancy::web {
 
 // The text typed into the input element with the given id, in UTF-8 (a NUL inside it
@@ -14,10 +17,11 @@ std::string ElementValue(const char* id);
 // Replaces the text of the input element with the given id.
 void SetElementValue(const char* id, const std::string& text);
 
-// Shows a modal dialog captioned "buoyancy" with the text (CR LF starts a new line), one OK
+// Shows a modal dialog captioned "buoyancy" with the message in the page's language (its
+// translation in `context`, the argument put in as typed; CR LF starts a new line), one OK
 // that Enter and Esc press, and a stop icon when `error`. Returns once it is closed; meanwhile
 // the browser goes on running timers and frames (the caller is suspended by Asyncify).
-void ShowBox(const std::string& text, bool error);
+void ShowBox(const char* context, const EntryMessage& message, bool error);
 
 // The decimal separator of the browser's language (Intl.NumberFormat), in UTF-8.
 std::string DecimalSeparator();
@@ -31,15 +35,15 @@ int OuterHeight();
 int PictureWidth();
 int PictureHeight();
 
-// The picture's text alternative (its accessible name), UTF-8.
-void SetPictureName(const std::string& name);
+// The picture's text alternative (its accessible name): `name`, a source text in `context`.
+void SetPictureName(const char* context, const char* name);
 
-// Hands the live region the current state sentence (UTF-8); it speaks each change, at most
-// about once a second.
-void SetStateSentence(const std::string& sentence);
+// Hands the live region the current state sentence (a source text in `context`); it speaks
+// each change, at most about once a second.
+void SetStateSentence(const char* context, const char* sentence);
 
-// Puts `note` (UTF-8) in the picture's place: the browser cannot draw it.
-void ShowNoPicture(const std::string& note);
+// Puts `note` (a source text in `context`) in the picture's place: the browser cannot draw it.
+void ShowNoPicture(const char* context, const char* note);
 
 // Replaces the window by a note that the program has ended (a page cannot close its tab).
 void ShowProgramEnded();

@@ -55,7 +55,7 @@ TForm1::TForm1()
 TForm1::~TForm1() { FormDestroy(); }
 
 void TForm1::FormCreate() {
-  web::SetPictureName(buoyancy::PictureName());
+  web::SetPictureName(buoyancy::SpokenStateContext, buoyancy::PictureName());
   FRenderContext = CreatePictureContext();
   if (FRenderContext > 0) {
     glPolygonMode(GL_FRONT, GL_FILL);
@@ -63,7 +63,7 @@ void TForm1::FormCreate() {
   } else {
     // Without WebGL the fields, buttons and boxes work on; the picture's place says why it
     // stays empty.
-    web::ShowNoPicture(buoyancy::NoPictureNote());
+    web::ShowNoPicture(buoyancy::SpokenStateContext, buoyancy::NoPictureNote());
   }
 }
 
@@ -91,7 +91,7 @@ void TForm1::SpeakState() {
   std::string sentence = StateSentence();
   if (sentence == FSpokenState) return;
   FSpokenState = std::move(sentence);
-  web::SetStateSentence(FSpokenState);
+  web::SetStateSentence(buoyancy::SpokenStateContext, FSpokenState.c_str());
 }
 
 int TForm1::PaintRequested(double /*time*/, void* self) {
@@ -139,4 +139,6 @@ void TForm1::SetTimerEnabled(buoyancy::FormTimer timer, bool enabled) {
   TimerOf(timer).SetEnabled(enabled);
 }
 
-void TForm1::ShowBox(const std::string& text, bool error) { web::ShowBox(text, error); }
+void TForm1::ShowBox(const buoyancy::EntryMessage& message, bool error) {
+  web::ShowBox(buoyancy::EntryMessageContext, message, error);
+}

@@ -38,7 +38,7 @@ class TForm1 : private buoyancy::FormView, public buoyancy::FormCore {
   void SetEditText(buoyancy::FormEdit edit, const std::string& text) override;
   void SetTimerInterval(buoyancy::FormTimer timer, int intervalMs) override;
   void SetTimerEnabled(buoyancy::FormTimer timer, bool enabled) override;
-  void ShowBox(const std::string& text, bool error) override;
+  void ShowBox(const buoyancy::EntryMessage& message, bool error) override;
 
   buoyancy::web::PageTimer Timer1;  // view refresh
   buoyancy::web::PageTimer Timer4;  // immersion step

@@ -33,8 +33,8 @@ class RecordingView final : public FormView {
   void SetTimerEnabled(FormTimer timer, bool enabled) override {
     Events.push_back(std::string(enabled ? "on " : "off ") + TimerName(timer));
   }
-  void ShowBox(const std::string& text, bool error) override {
-    Events.push_back((error ? "error " : "message ") + text);
+  void ShowBox(const EntryMessage& message, bool error) override {
+    Events.push_back((error ? "error " : "message ") + message.Text());
   }
 
   std::string Texts[3];

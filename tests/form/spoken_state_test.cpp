@@ -110,7 +110,7 @@ class QuietView final : public FormView {
   }
   void SetTimerInterval(FormTimer, int) override {}
   void SetTimerEnabled(FormTimer, bool) override {}
-  void ShowBox(const std::string&, bool) override {}
+  void ShowBox(const EntryMessage&, bool) override {}
   std::string Texts[3];
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "extended_literal.h"
+#include "number_text.h"
 
 namespace buoyancy {
 namespace {
@@ -33,12 +34,12 @@ class RecordingForm final : public ParameterForm {
     Events.push_back(std::string("write ") + FieldName(field) + " " + text);
     texts_[Index(field)] = text;
   }
-  void ShowMessage(const std::string& message) override {
-    Events.push_back("message " + message);
+  void ShowMessage(const EntryMessage& message) override {
+    Events.push_back("message " + message.Text());
     SeenWhileOpen.push_back(state_);
   }
-  void ShowConversionError(const std::string& message) override {
-    Events.push_back("error " + message);
+  void ShowConversionError(const EntryMessage& message) override {
+    Events.push_back("error " + message.Text());
   }
   std::string Text(ParameterField field) const { return texts_[Index(field)]; }
 
@@ -257,6 +258,29 @@ TEST(GoButtonDuringARun, ReplacesTheParametersAndLeavesTheMotionAndTimersRunning
   EXPECT_EQ(state.BallVolume, before.BallVolume);
   EXPECT_TRUE(timers.Immersing);
   EXPECT_TRUE(timers.Settling);
+}
+
+// A message's own words are what buoyancy-trace prints: the range messages as they are, the
+// refused text put in once, whatever it holds (a "%1" of its own, a NUL).
+TEST(EntryMessageTest, TextIsTheSourceWithTheRefusedTextPutInOnce) {
+  const struct {
+    EntryMessage message;
+    std::string text;
+  } cases[] = {
+      {{RadiusMessage, {}}, "error, incorrect size, \r\n please insert new number <=0,5"},
+      {{MassMessage, {}}, "Mass cant be negative"},
+      {{ConversionMessage, "abc"}, "'abc' is not a valid floating point value."},
+      {{ConversionMessage, "%1%1"}, "'%1%1' is not a valid floating point value."},
+      {{ConversionMessage, std::string("5") + '\0' + "x"},
+       std::string("'5") + '\0' + "x' is not a valid floating point value."},
+      {{ConversionMessage, ""}, "'' is not a valid floating point value."},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.message.Text(), c.text);
+    if (c.message.Source == ConversionMessage) {
+      EXPECT_EQ(c.message.Text(), ConversionError(c.message.Argument).Message());
+    }
+  }
 }
 
 }  // namespace

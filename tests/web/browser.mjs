@@ -66,8 +66,9 @@ export function pageAlone() {
   return lonePage;
 }
 
-// Opens a fresh copy of the page from disk and waits until the program has started.
-export async function openPage(browser) {
+// Opens a fresh copy of the page from disk, with `query` (e.g. "?lang=en") after its address,
+// and waits until the program has started.
+export async function openPage(browser, query = '') {
   const page = await browser.context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
@@ -76,7 +77,7 @@ export async function openPage(browser) {
   page.on('request', (request) => {
     if (!/^(file|data):/.test(request.url())) fetched.push(request.url());
   });
-  await page.goto(pathToFileURL(pageAlone()).href);
+  await page.goto(pathToFileURL(pageAlone()).href + query);
   await page.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun === true);
   await page.waitForTimeout(100);
   page.buoyancyErrors = errors;

@@ -379,3 +379,122 @@ describe('the page in a browser whose language writes 1,5', () => {
     assert.equal(await page.inputValue('#Edit2'), '0,25');
   });
 });
+
+// The page in each language (?lang=), through the DOM: the three labels and the language they
+// are marked with, a range message, the error box, and no label over a field or a button.
+describe('the page in the reader\'s language', () => {
+  let browser;
+  before(async () => { browser = await startBrowser(driver, 'en-US'); });
+  after(async () => { await browser?.close(); });
+
+  const Original = {
+    labels: ['Плотность ж. кг\\м^3, (>0)', 'Радиус шара,м, (0;0.5)', 'Масса,кг, (>0 )'],
+    labelLang: 'ru', messageLang: 'en', page: 'en', chosen: 'original',
+    radius: RadiusMessage, refused: "'abc' is not a valid floating point value.",
+  };
+  const cases = [
+    ['', Original],
+    ['?lang=original', Original],
+    // An unknown code falls back to the original.
+    ['?lang=xx', Original],
+    ['?lang=en', {
+      labels: ['Liquid density, kg/m³ (> 0)', 'Ball radius, m (0; 0.5)', 'Ball mass, kg (> 0)'],
+      labelLang: 'en', messageLang: 'en', page: 'en', chosen: 'en',
+      radius: 'Error: the radius is too large.\r\nPlease enter a number no greater than 0.5.',
+      refused: "'abc' is not a valid number.",
+    }],
+    ['?lang=de', {
+      labels: ['Dichte der Flüssigkeit, kg/m³ (> 0)', 'Kugelradius, m (0; 0.5)',
+               'Kugelmasse, kg (> 0)'],
+      labelLang: 'de', messageLang: 'de', page: 'de', chosen: 'de',
+      radius: 'Fehler: Der Radius ist zu groß.\r\nBitte eine Zahl bis höchstens 0,5 eingeben.',
+      refused: '„abc“ ist keine gültige Zahl.',
+    }],
+  ];
+  const labelsOf = (page) => page.evaluate(() => ['StaticText4', 'StaticText2', 'StaticText1']
+      .map((id) => [document.getElementById(id).textContent, document.getElementById(id).lang]));
+
+  for (const [query, c] of cases) {
+    it(`${query || 'no ?lang='}: labels, a range message and the error box`, async () => {
+      const page = await openPage(browser, query);
+      assert.deepEqual(await labelsOf(page), c.labels.map((text) => [text, c.labelLang]));
+      assert.deepEqual(await page.evaluate(() => [
+        document.documentElement.lang, document.getElementById('language').value]),
+                       [c.page, c.chosen]);
+      await setField(page, 'Edit2', '0.7');
+      await page.click('#BitBtn1');
+      assert.equal((await openDialog(page)).text, c.radius.replace(/\r\n/g, '\n'));
+      assert.equal(await page.evaluate(() => document.getElementById('messageText').lang),
+                   c.messageLang);
+      await page.keyboard.press('Enter');
+      // The number format is the browser's, whatever the language.
+      assert.equal(await page.inputValue('#Edit2'), '0.5');
+      await setField(page, 'Edit3', 'abc');
+      await page.click('#BitBtn1');
+      const dialog = await openDialog(page);
+      assert.equal(dialog.text, c.refused);
+      assert.equal(dialog.stopIcon, true);
+      await page.keyboard.press('Enter');
+
+      // Every label whole, inside the panel, clear of every field and button.
+      const boxes = await page.evaluate(() => {
+        const box = (e) => {
+          const r = e.getBoundingClientRect();
+          return { id: e.id, left: r.left, top: r.top, right: r.right, bottom: r.bottom };
+        };
+        const panel = document.getElementById('Panel1');
+        return {
+          panel: box(panel),
+          labels: [...panel.querySelectorAll('label')].map((label) => ({
+            ...box(label), clipped: label.scrollWidth > label.clientWidth ||
+                                    label.scrollHeight > label.clientHeight })),
+          controls: [...panel.querySelectorAll('input, button')].map(box),
+        };
+      });
+      const overlap = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom &&
+                                b.top < a.bottom;
+      for (const label of boxes.labels) {
+        assert.equal(label.clipped, false, `${label.id} cut off`);
+        assert.ok(label.left >= boxes.panel.left && label.right <= boxes.panel.right &&
+                  label.top >= boxes.panel.top && label.bottom <= boxes.panel.bottom,
+                  `${label.id} outside the panel`);
+        for (const control of boxes.controls) {
+          assert.ok(!overlap(label, control), `${label.id} over ${control.id}`);
+        }
+      }
+      assert.deepEqual(page.buoyancyErrors, []);
+    });
+  }
+
+  it('the chooser: named, reached by its access key, switches at once, remembered', async () => {
+    const page = await openPage(browser);
+    assert.deepEqual(await page.evaluate(() => {
+      const chooser = document.getElementById('language');
+      return [chooser.labels[0].textContent, chooser.closest('#Form1') === null,
+              [...chooser.options].map((option) => [option.value, option.lang])];
+    }), ['Language', true, [['original', 'en'], ['de', 'de'], ['en', 'en']]]);
+    await page.keyboard.press('Alt+l');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'language');
+    await page.selectOption('#language', 'de');
+    assert.deepEqual((await labelsOf(page))[1], ['Kugelradius, m (0; 0.5)', 'de']);
+    assert.deepEqual(await page.evaluate(() => [
+      document.documentElement.lang, document.getElementById('languageLabel').textContent,
+      document.getElementById('picture').getAttribute('aria-label'),
+      document.getElementById('motion').textContent]),
+                     ['de', 'Sprache',
+                      'Ein Gefäß mit Flüssigkeit, von der Seite gesehen, mit einer Kugel darin',
+                      'Die Kugel liegt am Boden des Gefäßes.']);
+    // Remembered by the page opened from disk; an address's ?lang= still wins.
+    await page.reload();
+    await page.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun === true);
+    assert.deepEqual((await labelsOf(page))[1], ['Kugelradius, m (0; 0.5)', 'de']);
+    const english = await openPage(browser, '?lang=en');
+    assert.deepEqual((await labelsOf(english))[1], ['Ball radius, m (0; 0.5)', 'en']);
+    // Chosen in a page opened with ?lang=, the choice outlasts a reload too.
+    await english.selectOption('#language', 'original');
+    await english.reload();
+    await english.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun === true);
+    assert.deepEqual((await labelsOf(english))[1], ['Радиус шара,м, (0;0.5)', 'ru']);
+    assert.deepEqual([...page.buoyancyErrors, ...english.buoyancyErrors], []);
+  });
+});

@@ -18,9 +18,12 @@ class CollectingForm final : public ParameterForm {
   void SetFieldText(ParameterField field, const std::string& text) override {
     texts_[Index(field)] = text;
   }
-  void ShowMessage(const std::string& message) override { run_.Messages.push_back(message); }
-  void ShowConversionError(const std::string& message) override {
-    run_.ConversionError = message;
+  // buoyancy-trace prints the program's own words, whatever language the window shows.
+  void ShowMessage(const EntryMessage& message) override {
+    run_.Messages.push_back(message.Text());
+  }
+  void ShowConversionError(const EntryMessage& message) override {
+    run_.ConversionError = message.Text();
   }
 
  private:

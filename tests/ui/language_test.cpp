@@ -1,0 +1,193 @@
+// The window in each language, through its widgets: the three labels, a range message and the
+// error box in the chosen words; no label over a field or past the panel;
+// and how --language and BUOYANCY_LANGUAGE choose.
+#include "language.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTranslator>
+#include <memory>
+
+#include "box_driver.h"
+#include "number_text.h"
+#include "parameter_entry.h"
+#include "spoken_state.h"
+#include "window_fixture.h"
+
+namespace {
+
+struct LanguageCase {
+  const char* code;
+  QString density;        // StaticText4
+  QString radius;         // StaticText2
+  QString mass;           // StaticText1
+  QString radiusMessage;  // radius 0.7
+  QString refused;        // mass "abc"
+};
+
+void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.code; }
+
+const LanguageCase Original = {
+    "original",
+    QStringLiteral(u"Плотность ж. кг\\м^3, (>0)"),
+    QStringLiteral(u"Радиус шара,м, (0;0.5)"),
+    QStringLiteral(u"Масса,кг, (>0 )"),
+    QStringLiteral("error, incorrect size, \n please insert new number <=0,5"),
+    QStringLiteral("'abc' is not a valid floating point value."),
+};
+
+class LanguageTest : public testing::TestWithParam<LanguageCase> {
+ protected:
+  void SetUp() override {
+    buoyancy::UseLanguage(*qApp, QString::fromLatin1(GetParam().code));
+    form = std::make_unique<TForm1>();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  }
+  void TearDown() override {
+    form.reset();
+    buoyancy::UseLanguage(*qApp, QString::fromLatin1(buoyancy::OriginalLanguage));
+  }
+
+  std::unique_ptr<TForm1> form;
+};
+
+TEST_P(LanguageTest, LabelsAndMessagesInTheChosenWords) {
+  const LanguageCase& c = GetParam();
+  EXPECT_EQ(form->StaticText4->text(), c.density);
+  EXPECT_EQ(form->StaticText2->text(), c.radius);
+  EXPECT_EQ(form->StaticText1->text(), c.mass);
+
+  Type(form->Edit2, QStringLiteral("0.7"));
+  const std::vector<SeenBox> range = ClickServingBoxes(form->BitBtn1);
+  ASSERT_EQ(range.size(), 1u);
+  EXPECT_EQ(range[0].text, c.radiusMessage);
+  EXPECT_EQ(range[0].icon, QMessageBox::NoIcon);
+  EXPECT_EQ(form->Edit2->text(), "0.5") << "the number format is the locale's, not the language's";
+
+  Type(form->Edit3, QStringLiteral("abc"));
+  const std::vector<SeenBox> refused = ClickServingBoxes(form->BitBtn1);
+  ASSERT_EQ(refused.size(), 1u);
+  EXPECT_EQ(refused[0].text, c.refused);
+  EXPECT_EQ(refused[0].icon, QMessageBox::Critical);
+}
+
+// A caption longer than the original's wraps, if need be, within its room: whole, inside the
+// panel, clear of every field and button.
+TEST_P(LanguageTest, NoLabelOverlapsAFieldOrAButton) {
+  QLabel* const labels[] = {form->StaticText4, form->StaticText2, form->StaticText1};
+  QWidget* const controls[] = {form->Edit1,   form->Edit2,   form->Edit3,
+                               form->BitBtn1, form->BitBtn2, form->BitBtn3};
+  for (QLabel* label : labels) {
+    const QRect box = label->geometry();
+    const std::string name = label->text().toStdString();
+    EXPECT_TRUE(form->Panel1->rect().contains(box)) << name;
+    // The whole text is shown in the label's box.
+    if (label->wordWrap()) {
+      EXPECT_LE(label->heightForWidth(box.width()), box.height()) << name;
+    } else {
+      EXPECT_LE(label->sizeHint().width(), box.width()) << name;
+    }
+    for (QWidget* control : controls) {
+      EXPECT_FALSE(box.intersects(control->geometry()))
+          << name << " over " << control->metaObject()->className() << " at " << control->x();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, LanguageTest,
+    testing::Values(Original,
+                    LanguageCase{"en", QStringLiteral(u"Liquid density, kg/m³ (> 0)"),
+                                 QStringLiteral("Ball radius, m (0; 0.5)"),
+                                 QStringLiteral("Ball mass, kg (> 0)"),
+                                 QStringLiteral("Error: the radius is too large.\n"
+                                                "Please enter a number no greater than 0.5."),
+                                 QStringLiteral("'abc' is not a valid number.")},
+                    LanguageCase{"de", QStringLiteral(u"Dichte der Flüssigkeit, kg/m³ (> 0)"),
+                                 QStringLiteral("Kugelradius, m (0; 0.5)"),
+                                 QStringLiteral("Kugelmasse, kg (> 0)"),
+                                 QStringLiteral(u"Fehler: Der Radius ist zu groß.\n"
+                                                u"Bitte eine Zahl bis höchstens 0,5 eingeben."),
+                                 QStringLiteral(u"„abc“ ist keine gültige Zahl.")}),
+    [](const testing::TestParamInfo<LanguageCase>& param) {
+      return std::string(param.param.code);
+    });
+
+// The window as the program opens it with no choice made: the original's texts.
+TEST_F(WindowTest, ShowsTheOriginalTextsByDefault) {
+  EXPECT_EQ(form->StaticText4->text(), Original.density);
+  EXPECT_EQ(form->StaticText2->text(), Original.radius);
+  EXPECT_EQ(form->StaticText1->text(), Original.mass);
+  Type(form->Edit3, QStringLiteral("abc"));
+  const std::vector<SeenBox> refused = ClickServingBoxes(form->BitBtn1);
+  ASSERT_EQ(refused.size(), 1u);
+  EXPECT_EQ(refused[0].text, Original.refused);
+}
+
+TEST(LanguageChoiceTest, FlagWinsOverTheEnvironmentAndUnknownCodesFallBack) {
+  EXPECT_EQ(buoyancy::TranslatedLanguages(), (QStringList{"de", "en"}));
+  const struct {
+    QStringList arguments;
+    QString environment;
+    QString chosen;
+    bool warns;
+  } cases[] = {
+      {{"buoyancy"}, "", "original", false},
+      {{"buoyancy", "--language", "en"}, "", "en", false},
+      {{"buoyancy", "--language=de"}, "en", "de", false},
+      {{"buoyancy", "--language", "original"}, "de", "original", false},
+      {{"buoyancy"}, "de", "de", false},
+      {{"buoyancy", "--language", "xx"}, "de", "original", true},
+      {{"buoyancy", "--language", "EN"}, "", "original", true},
+      {{"buoyancy"}, "fr", "original", true},
+      {{"buoyancy", "--language"}, "en", "original", true},
+  };
+  for (const auto& c : cases) {
+    const std::string what = (c.arguments.join(' ') + " / " + c.environment).toStdString();
+    QString warning = QStringLiteral("stale");
+    EXPECT_EQ(buoyancy::ChosenLanguage(c.arguments, c.environment, &warning), c.chosen) << what;
+    EXPECT_EQ(!warning.isEmpty(), c.warns) << what;
+    // One line, naming what was asked for and what there is.
+    if (c.warns) {
+      EXPECT_FALSE(warning.contains('\n')) << what;
+      EXPECT_TRUE(warning.startsWith("buoyancy: ")) << what;
+      EXPECT_TRUE(warning.contains("en, de") || warning.contains("de, en")) << what;
+    }
+  }
+}
+
+// Each translation has every text the program shows, by its source text: one mistyped source
+// would leave that text in the original's words.
+TEST_F(WindowTest, EveryTranslationHasEveryText) {
+  std::vector<std::pair<const char*, QByteArray>> texts;
+  for (QLabel* label : {form->StaticText4, form->StaticText2, form->StaticText1}) {
+    texts.emplace_back("TForm1", label->text().toUtf8());
+  }
+  for (const char* message : {buoyancy::RadiusMessage, buoyancy::MassMessage,
+                              buoyancy::DensityMessage, buoyancy::ConversionMessage}) {
+    texts.emplace_back(buoyancy::EntryMessageContext, message);
+  }
+  for (int m = 0; m <= static_cast<int>(buoyancy::BallMotion::NotFinite); ++m) {
+    texts.emplace_back(buoyancy::SpokenStateContext,
+                       buoyancy::MotionSentence(static_cast<buoyancy::BallMotion>(m)));
+  }
+  texts.emplace_back(buoyancy::SpokenStateContext, buoyancy::PictureName());
+  texts.emplace_back(buoyancy::SpokenStateContext, buoyancy::NoPictureNote());
+  for (const QString& code : buoyancy::TranslatedLanguages()) {
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral("buoyancy_") + code, QStringLiteral(":/i18n")));
+    for (const auto& [context, source] : texts) {
+      const QString translated = translator.translate(context, source.constData());
+      EXPECT_FALSE(translated.isEmpty()) << code.toStdString() << ": " << source.constData();
+      // A refused text has its place in every language.
+      if (source == buoyancy::ConversionMessage) {
+        EXPECT_EQ(translated.count(QStringLiteral("%1")), 1) << code.toStdString();
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+#include "language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPointer>
+#include <QTranslator>
+
+namespace buoyancy {
+
+namespace {
+
+// Where qt_add_translations puts the compiled translations, buoyancy_<code>.qm.
+const QString TranslationFolder = QStringLiteral(":/i18n");
+const QString TranslationPrefix = QStringLiteral("buoyancy_");
+
+}  // namespace
+
+QStringList TranslatedLanguages() {
+  QStringList codes;
+  const QStringList files =
+      QDir(TranslationFolder)
+          .entryList({TranslationPrefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
+  for (const QString& file : files) {
+    codes.append(file.mid(TranslationPrefix.size()).chopped(3));
+  }
+  return codes;
+}
+
+QString ChosenLanguage(const QStringList& arguments, const QString& environment, QString* warning) {
+  const QString flag = QStringLiteral("--language");
+  QString asked = environment;
+  QString from = QStringLiteral("BUOYANCY_LANGUAGE");
+  for (int i = 1; i < arguments.size(); ++i) {
+    if (arguments[i] == flag) {
+      asked = i + 1 < arguments.size() ? arguments[++i] : QString();
+      from = flag;
+    } else if (arguments[i].startsWith(flag + QLatin1Char('='))) {
+      asked = arguments[i].mid(flag.size() + 1);
+      from = flag;
+    }
+  }
+  warning->clear();
+  if (from != flag && asked.isEmpty()) return QString::fromLatin1(OriginalLanguage);
+  const QStringList known = TranslatedLanguages();
+  if (asked == QLatin1String(OriginalLanguage) || known.contains(asked)) return asked;
+  *warning =
+      QStringLiteral("buoyancy: %1: no language \"%2\" (%3 or %4); showing the original texts")
+          .arg(from, asked, known.join(QStringLiteral(", ")),
+               QString::fromLatin1(OriginalLanguage));
+  return QString::fromLatin1(OriginalLanguage);
+}
+
+void UseLanguage(QCoreApplication& application, const QString& code) {
+  // One translation at a time, owned by the application.
+  static QPointer<QTranslator> installed;
+  if (installed != nullptr) {
+    QCoreApplication::removeTranslator(installed);
+    delete installed;
+  }
+  if (code == QLatin1String(OriginalLanguage)) return;
+  auto* translator = new QTranslator(&application);
+  if (translator->load(TranslationPrefix + code, TranslationFolder)) {
+    QCoreApplication::installTranslator(translator);
+    installed = translator;
+  } else {
+    delete translator;
+  }
+}
+
+}  // namespace buoyancy

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QCoreApplication;
+
+namespace buoyancy {
+
+// The code that shows the program's own texts, untranslated.
+inline constexpr const char* OriginalLanguage = "original";
+
+// The codes of the translations built into the program (from i18n/buoyancy_<code>.ts), sorted.
+QStringList TranslatedLanguages();
+
+// What `buoyancy --language CODE` (or --language=CODE; it wins) or else BUOYANCY_LANGUAGE
+// (`environment`, may be empty) asks for: a code of TranslatedLanguages() or "original". An
+// unknown or missing code gives "original" and one line for standard error in `warning`
+// (otherwise left empty).
+QString ChosenLanguage(const QStringList& arguments, const QString& environment, QString* warning);
+
+// Shows the texts of `code` from now on (widgets made afterwards take them): installs its
+// translation into `application`, replacing one installed before; "original" removes it.
+void UseLanguage(QCoreApplication& application, const QString& code);
+
+}  // namespace buoyancy
