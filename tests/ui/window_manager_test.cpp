@@ -1,5 +1,5 @@
-// The window under a real window manager (the tests run under openbox and icewm): it has a frame, so
-// the outer size differs from the client area, and it can be maximised, minimised and dragged.
+// The window under a real window manager (the tests run under openbox and icewm): it has a frame,
+// so the outer size differs from the client area, and it can be maximised, minimised and dragged.
 #include <QApplication>
 #include <QLineEdit>
 #include <QProcess>
@@ -7,7 +7,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWindow>
-
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -18,6 +17,7 @@
 #include "on_screen.h"
 #include "program_icon.h"
 #include "window_fixture.h"
+#include "window_frame.h"
 
 namespace {
 
@@ -35,9 +35,13 @@ void Drag(QPoint from, QPoint to) {
   ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), args), 0);
 }
 
-// Waits until the window manager has framed the window.
-bool Framed(const QWidget& window) {
-  return WaitFor([&] { return window.frameGeometry().size() != window.geometry().size(); });
+// Waits until the window manager has framed the window and the frame has come to rest.
+bool Framed(const QWidget& window) { return SettledFrame(window).frame != XCB_NONE; }
+
+// The middle of the right-hand edge of a settled frame: the border a user drags.
+QPoint RightEdge(const QWidget& window) {
+  const QRect outer = SettledFrame(window).outer;
+  return {outer.right(), outer.center().y()};
 }
 
 class FramedWindowTest : public WindowTest {
@@ -49,7 +53,7 @@ class FramedWindowTest : public WindowTest {
 };
 
 TEST_F(FramedWindowTest, PlacedAtItsDesignedPosition) {
-  EXPECT_EQ(form->frameGeometry().topLeft(), QPoint(345, 107));
+  EXPECT_EQ(SettledFrame(*form).outer.topLeft(), QPoint(345, 107));
   EXPECT_EQ(form->geometry().size(), QSize(781, 614));
 }
 
@@ -75,17 +79,17 @@ TEST_F(FramedWindowTest, BorderRefusesADragWhileMaximiseWorks) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&ordinary));
   ASSERT_TRUE(Framed(ordinary));
 
-  const QRect before = form->frameGeometry();
+  const QRect before = SettledFrame(*form).outer;
+  ASSERT_FALSE(before.isNull());
   const QPoint formEdge(before.right(), before.center().y());
   Drag(formEdge, formEdge + QPoint(80, 0));
-  const QRect ordinaryBefore = ordinary.frameGeometry();
-  const QPoint ordinaryEdge(ordinaryBefore.right(), ordinaryBefore.center().y());
+  const QPoint ordinaryEdge = RightEdge(ordinary);
   Drag(ordinaryEdge, ordinaryEdge + QPoint(80, 0));
   // The window manager handles the drags in order: once the second has resized its window,
   // the first has been dealt with.
   ASSERT_TRUE(WaitFor([&] { return ordinary.width() > 240; }))
       << "an ordinary border drag did nothing; width " << ordinary.width();
-  EXPECT_EQ(form->frameGeometry(), before);
+  EXPECT_EQ(SettledFrame(*form).outer, before);
   EXPECT_EQ(form->size(), QSize(781, 614));
 
   const QPoint panel = form->Panel1->mapTo(form.get(), QPoint(0, 0));
@@ -95,22 +99,24 @@ TEST_F(FramedWindowTest, BorderRefusesADragWhileMaximiseWorks) {
     return form->width() > 1000 && form->height() > 700 &&
            !area->horizontalScrollBar()->isVisible() &&
            form->Surface()->PixelWidth() == area->viewport()->width();
-  })) << "not maximised: " << form->width() << "x" << form->height();
+  })) << "not maximised: "
+      << form->width() << "x" << form->height();
   EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
   EXPECT_FALSE(area->verticalScrollBar()->isVisible());
   EXPECT_EQ(form->Panel1->mapTo(form.get(), QPoint(0, 0)), panel) << "the panel stays";
+  ASSERT_TRUE(Framed(*form));
   ASSERT_TRUE(WaitForFrames(*form, 3));
   EXPECT_EQ(form->Surface()->PixelWidth(), area->viewport()->width());
   EXPECT_EQ(form->Surface()->PixelHeight(), area->viewport()->height());
   ExpectVesselWhereTheViewPutsIt(OnScreen(*form), MappingOf(*form), {0.0}, 2.0);
 
   form->showNormal();
-  ASSERT_TRUE(WaitFor([&] {
-    return form->size() == QSize(781, 614) && area->horizontalScrollBar()->isVisible();
-  }));
+  ASSERT_TRUE(WaitFor(
+      [&] { return form->size() == QSize(781, 614) && area->horizontalScrollBar()->isVisible(); }));
   EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
   EXPECT_TRUE(area->verticalScrollBar()->isVisible());
   ASSERT_TRUE(WaitFor([&] { return form->Surface()->PixelWidth() == area->viewport()->width(); }));
+  ASSERT_TRUE(Framed(*form));
   ASSERT_TRUE(WaitForFrames(*form, 3));
   ExpectVesselWhereTheViewPutsIt(OnScreen(*form), MappingOf(*form));
 }
@@ -119,10 +125,12 @@ TEST_F(FramedWindowTest, BorderRefusesADragWhileMaximiseWorks) {
 TEST_F(FramedWindowTest, NoFramesWhileMinimised) {
   form->showMinimized();
   ASSERT_TRUE(WaitFor([&] { return form->isMinimized() && !form->Surface()->isExposed(); }));
+  ASSERT_TRUE(Iconified(*form));
   const int frames = form->Surface()->PresentedFrames();
   QTest::qWait(100);
   EXPECT_EQ(form->Surface()->PresentedFrames(), frames);
   form->showNormal();
+  ASSERT_TRUE(Framed(*form));
   EXPECT_TRUE(WaitForFrames(*form, 3));
 }
 
@@ -136,18 +144,18 @@ TEST_F(FramedWindowTest, MessageBoxCentredAndTransientForTheWindow) {
   std::string transientFor;
   const auto boxes = ClickServingBoxes(form->BitBtn1, {}, [&] {
     QWidget* open = QApplication::activeModalWidget();
-    if (!Framed(*open)) return;
     screen = open->screen()->geometry();
-    WaitFor([&] {
-      return (open->frameGeometry().center() - screen.center()).manhattanLength() <= 2;
-    });
-    box = open->frameGeometry();
+    WaitFor(
+        [&] {
+          box = SettledFrame(*open).outer;
+          return (box.center() - screen.center()).manhattanLength() <= 2;
+        },
+        20000);
     transientFor = TextProperty(open->winId(), "WM_TRANSIENT_FOR");
   });
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_LE((box.center() - screen.center()).manhattanLength(), 2)
-      << "box frame at " << box.x() << "," << box.y() << " " << box.width() << "x"
-      << box.height();
+      << "box frame at " << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
   const auto window = static_cast<xcb_window_t>(form->winId());
   EXPECT_EQ(transientFor, std::string(reinterpret_cast<const char*>(&window), sizeof window));
 }
@@ -234,8 +242,12 @@ TEST_F(FramedWindowTest, ScrollBarsMoveThePanelAndRestoreLeavesNoBlackArea) {
 
   form->showMinimized();
   ASSERT_TRUE(WaitFor([&] { return form->isMinimized() && !form->Surface()->isExposed(); }));
+  ASSERT_TRUE(Iconified(*form));
   form->showNormal();
   ASSERT_TRUE(WaitFor([&] { return form->Surface()->isExposed(); }));
+  // The window manager may map the window before its frame: frames drawn until then are
+  // not on the screen yet.
+  ASSERT_TRUE(Framed(*form));
   ASSERT_TRUE(WaitForFrames(*form, 3));
   QTest::qWait(200);
   const PanelOnScreen restored = LookAtThePanel(*form);
