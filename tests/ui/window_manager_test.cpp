@@ -181,6 +181,16 @@ std::vector<std::string> AtomNames(WId window, const char* property) {
   return names;
 }
 
+// The root window of `window`'s screen.
+WId RootOf(WId window) {
+  xcb_connection_t* c = XConnection();
+  xcb_get_geometry_reply_t* reply =
+      xcb_get_geometry_reply(c, xcb_get_geometry(c, static_cast<xcb_window_t>(window)), nullptr);
+  const WId root = reply != nullptr ? reply->root : 0;
+  free(reply);
+  return root;
+}
+
 bool Contains(const std::vector<std::string>& names, const std::string& name) {
   return std::find(names.begin(), names.end(), name) != names.end();
 }
@@ -271,20 +281,33 @@ TEST_F(FramedWindowTest, IconNameAndIconAreTheProgramsOwn) {
   EXPECT_GE(TextProperty(form->winId(), "_NET_WM_ICON").size(), (2u + 16u * 16u) * 4u);
 }
 
-// A message box offers no maximising, neither to the user nor to the window manager's menu.
-TEST_F(FramedWindowTest, MessageBoxCannotBeMaximised) {
+// A message box offers only its close button, neither maximising nor minimising, to the user
+// and in the window manager's menu.
+TEST_F(FramedWindowTest, MessageBoxOffersOnlyClose) {
   Type(form->Edit3, "0");
   std::vector<std::string> allowed;
+  bool active = false;
   const auto boxes = ClickServingBoxes(form->BitBtn1, {}, [&] {
     QWidget* open = QApplication::activeModalWidget();
     if (!Framed(*open)) return;
-    WaitFor([&] { return !AtomNames(open->winId(), "_NET_WM_ALLOWED_ACTIONS").empty(); });
+    WaitFor([&] { return !AtomNames(open->winId(), "_NET_WM_ALLOWED_ACTIONS").empty(); }, 20000);
     allowed = AtomNames(open->winId(), "_NET_WM_ALLOWED_ACTIONS");
+    // Whatever it takes to lose the buttons, the box still takes the keyboard.
+    const auto box = static_cast<xcb_window_t>(open->winId());
+    const WId root = RootOf(open->winId());
+    active = WaitFor(
+        [&] {
+          return TextProperty(root, "_NET_ACTIVE_WINDOW") ==
+                 std::string(reinterpret_cast<const char*>(&box), sizeof box);
+        },
+        20000);
   });
   ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_TRUE(active) << "the window manager did not make the box the active window";
   ASSERT_TRUE(Contains(allowed, "_NET_WM_ACTION_CLOSE"));
   EXPECT_FALSE(Contains(allowed, "_NET_WM_ACTION_MAXIMIZE_HORZ"));
   EXPECT_FALSE(Contains(allowed, "_NET_WM_ACTION_MAXIMIZE_VERT"));
+  EXPECT_FALSE(Contains(allowed, "_NET_WM_ACTION_MINIMIZE"));
 }
 
 }  // namespace
