@@ -38,11 +38,8 @@ void Drag(QPoint from, QPoint to) {
 // Waits until the window manager has framed the window and the frame has come to rest.
 bool Framed(const QWidget& window) { return SettledFrame(window).frame != XCB_NONE; }
 
-// The middle of the right-hand edge of a settled frame: the border a user drags.
-QPoint RightEdge(const QWidget& window) {
-  const QRect outer = SettledFrame(window).outer;
-  return {outer.right(), outer.center().y()};
-}
+// Inside the bottom right-hand corner of a frame: where window managers put a resize grip.
+QPoint Grip(const QRect& frame) { return frame.bottomRight() - QPoint(2, 2); }
 
 class FramedWindowTest : public WindowTest {
  protected:
@@ -67,9 +64,10 @@ TEST_F(FramedWindowTest, PictureFollowsTheOuterFramesAspectRatio) {
   ExpectVesselWhereTheViewPutsIt(OnScreen(*form), MappingOf(*form));
 }
 
-// The border is fixed: dragging it changes nothing, while an ordinary window's border drag,
-// done right after, resizes that window. Maximise and restore still work, and the picture
-// follows.
+// The border is fixed: dragging its edge or its corner changes nothing, while an ordinary
+// window's corner drag, done right after, resizes that window (some window managers, fluxbox,
+// resize only from the grips at the bottom corners). Maximise and restore still work, and the
+// picture follows.
 TEST_F(FramedWindowTest, BorderRefusesADragWhileMaximiseWorks) {
   QWidget ordinary;
   ordinary.setWindowTitle(QStringLiteral("ordinary"));
@@ -83,12 +81,13 @@ TEST_F(FramedWindowTest, BorderRefusesADragWhileMaximiseWorks) {
   ASSERT_FALSE(before.isNull());
   const QPoint formEdge(before.right(), before.center().y());
   Drag(formEdge, formEdge + QPoint(80, 0));
-  const QPoint ordinaryEdge = RightEdge(ordinary);
-  Drag(ordinaryEdge, ordinaryEdge + QPoint(80, 0));
+  Drag(Grip(before), Grip(before) + QPoint(80, 40));
+  const QPoint ordinaryGrip = Grip(SettledFrame(ordinary).outer);
+  Drag(ordinaryGrip, ordinaryGrip + QPoint(80, 40));
   // The window manager handles the drags in order: once the second has resized its window,
   // the first has been dealt with.
   ASSERT_TRUE(WaitFor([&] { return ordinary.width() > 240; }))
-      << "an ordinary border drag did nothing; width " << ordinary.width();
+      << "an ordinary corner drag did nothing; width " << ordinary.width();
   EXPECT_EQ(SettledFrame(*form).outer, before);
   EXPECT_EQ(form->size(), QSize(781, 614));
 
@@ -179,16 +178,6 @@ std::vector<std::string> AtomNames(WId window, const char* property) {
     free(reply);
   }
   return names;
-}
-
-// The root window of `window`'s screen.
-WId RootOf(WId window) {
-  xcb_connection_t* c = XConnection();
-  xcb_get_geometry_reply_t* reply =
-      xcb_get_geometry_reply(c, xcb_get_geometry(c, static_cast<xcb_window_t>(window)), nullptr);
-  const WId root = reply != nullptr ? reply->root : 0;
-  free(reply);
-  return root;
 }
 
 bool Contains(const std::vector<std::string>& names, const std::string& name) {
@@ -294,16 +283,19 @@ TEST_F(FramedWindowTest, MessageBoxOffersOnlyClose) {
     allowed = AtomNames(open->winId(), "_NET_WM_ALLOWED_ACTIONS");
     // Whatever it takes to lose the buttons, the box still takes the keyboard.
     const auto box = static_cast<xcb_window_t>(open->winId());
-    const WId root = RootOf(open->winId());
     active = WaitFor(
         [&] {
-          return TextProperty(root, "_NET_ACTIVE_WINDOW") ==
-                 std::string(reinterpret_cast<const char*>(&box), sizeof box);
+          xcb_connection_t* c = XConnection();
+          xcb_get_input_focus_reply_t* focus =
+              xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+          const bool onBox = focus != nullptr && focus->focus == box;
+          free(focus);
+          return onBox;
         },
         20000);
   });
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_TRUE(active) << "the window manager did not make the box the active window";
+  EXPECT_TRUE(active) << "the box does not have the keyboard focus";
   ASSERT_TRUE(Contains(allowed, "_NET_WM_ACTION_CLOSE"));
   EXPECT_FALSE(Contains(allowed, "_NET_WM_ACTION_MAXIMIZE_HORZ"));
   EXPECT_FALSE(Contains(allowed, "_NET_WM_ACTION_MAXIMIZE_VERT"));
