@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include "application_title.h"
+#include "close_only.h"
 
 namespace buoyancy {
 
@@ -24,6 +25,8 @@ class CentredBox : public QMessageBox {
 
  protected:
   void showEvent(QShowEvent* event) override {
+    // Before the box is mapped, while the window manager can still take its buttons away.
+    OfferOnlyClose(*this);
     // QMessageBox settles its size only now, after Qt has placed it by an earlier size.
     QMessageBox::showEvent(event);
     // The window manager's frame is not known before the box is mapped; the owner's frame

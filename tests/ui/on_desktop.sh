@@ -87,7 +87,14 @@ case "$desktop" in
   fluxbox) command -v fluxbox >/dev/null || skip "fluxbox is not installed"
     HOME=$runtime fluxbox </dev/null >/dev/null 2>&1 & ;;
   xfwm4) command -v xfwm4 >/dev/null || skip "xfwm4 is not installed"
-    HOME=$runtime xfwm4 --compositor=off </dev/null >/dev/null 2>&1 & ;;
+    command -v dbus-daemon >/dev/null || skip "dbus-daemon is not installed"
+    # xfwm4 reads its settings from xfconfd, which a session bus of our own starts for it.
+    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$runtime/bus" \
+      </dev/null >/dev/null 2>&1 &
+    pids+=($!)
+    wait_until 10 grep -q . "$runtime/bus" || { echo "no session bus" >&2; exit 1; }
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$runtime/bus") NO_AT_BRIDGE=1 HOME=$runtime \
+      XDG_CONFIG_HOME=$runtime xfwm4 --compositor=off </dev/null >/dev/null 2>&1 & ;;
   *) echo "unknown desktop $desktop" >&2; exit 2 ;;
 esac
 if [ "$desktop" != none ]; then

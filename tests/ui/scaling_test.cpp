@@ -8,19 +8,12 @@
 #include <cstdlib>
 
 #include "window_fixture.h"
+#include "window_frame.h"
 
 namespace {
 
-// Waits until the window manager has framed the window and it has settled inside its frame.
-bool FramedAndSettled(const QWidget& window) {
-  if (!WaitFor([&] { return window.frameGeometry().size() != window.geometry().size(); }))
-    return false;
-  QTest::qWait(300);
-  return true;
-}
-
 TEST_F(WindowTest, WholeFrameStaysOnTheScreen) {
-  ASSERT_TRUE(FramedAndSettled(*form)) << "no window manager framed the window";
+  ASSERT_NE(SettledFrame(*form).frame, XCB_NONE) << "no window manager framed the window";
   const QScreen* screen = form->screen();
   const double scale = form->devicePixelRatio();
   const char* asked = std::getenv("QT_SCALE_FACTOR");

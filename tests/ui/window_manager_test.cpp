@@ -1,5 +1,5 @@
-// The window under a real window manager (the tests run under openbox and icewm): it has a frame, so
-// the outer size differs from the client area, and it can be maximised, minimised and dragged.
+// The window under a real window manager (the tests run under openbox and icewm): it has a frame,
+// so the outer size differs from the client area, and it can be maximised, minimised and dragged.
 #include <QApplication>
 #include <QLineEdit>
 #include <QProcess>
@@ -7,7 +7,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWindow>
-
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -18,6 +17,7 @@
 #include "on_screen.h"
 #include "program_icon.h"
 #include "window_fixture.h"
+#include "window_frame.h"
 
 namespace {
 
@@ -35,10 +35,11 @@ void Drag(QPoint from, QPoint to) {
   ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), args), 0);
 }
 
-// Waits until the window manager has framed the window.
-bool Framed(const QWidget& window) {
-  return WaitFor([&] { return window.frameGeometry().size() != window.geometry().size(); });
-}
+// Waits until the window manager has framed the window and the frame has come to rest.
+bool Framed(const QWidget& window) { return SettledFrame(window).frame != XCB_NONE; }
+
+// Inside the bottom right-hand corner of a frame: where window managers put a resize grip.
+QPoint Grip(const QRect& frame) { return frame.bottomRight() - QPoint(2, 2); }
 
 class FramedWindowTest : public WindowTest {
  protected:
@@ -49,7 +50,7 @@ class FramedWindowTest : public WindowTest {
 };
 
 TEST_F(FramedWindowTest, PlacedAtItsDesignedPosition) {
-  EXPECT_EQ(form->frameGeometry().topLeft(), QPoint(345, 107));
+  EXPECT_EQ(SettledFrame(*form).outer.topLeft(), QPoint(345, 107));
   EXPECT_EQ(form->geometry().size(), QSize(781, 614));
 }
 
@@ -63,9 +64,10 @@ TEST_F(FramedWindowTest, PictureFollowsTheOuterFramesAspectRatio) {
   ExpectVesselWhereTheViewPutsIt(OnScreen(*form), MappingOf(*form));
 }
 
-// The border is fixed: dragging it changes nothing, while an ordinary window's border drag,
-// done right after, resizes that window. Maximise and restore still work, and the picture
-// follows.
+// The border is fixed: dragging its edge or its corner changes nothing, while an ordinary
+// window's corner drag, done right after, resizes that window (some window managers, fluxbox,
+// resize only from the grips at the bottom corners). Maximise and restore still work, and the
+// picture follows.
 TEST_F(FramedWindowTest, BorderRefusesADragWhileMaximiseWorks) {
   QWidget ordinary;
   ordinary.setWindowTitle(QStringLiteral("ordinary"));
@@ -75,17 +77,18 @@ TEST_F(FramedWindowTest, BorderRefusesADragWhileMaximiseWorks) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&ordinary));
   ASSERT_TRUE(Framed(ordinary));
 
-  const QRect before = form->frameGeometry();
+  const QRect before = SettledFrame(*form).outer;
+  ASSERT_FALSE(before.isNull());
   const QPoint formEdge(before.right(), before.center().y());
   Drag(formEdge, formEdge + QPoint(80, 0));
-  const QRect ordinaryBefore = ordinary.frameGeometry();
-  const QPoint ordinaryEdge(ordinaryBefore.right(), ordinaryBefore.center().y());
-  Drag(ordinaryEdge, ordinaryEdge + QPoint(80, 0));
+  Drag(Grip(before), Grip(before) + QPoint(80, 40));
+  const QPoint ordinaryGrip = Grip(SettledFrame(ordinary).outer);
+  Drag(ordinaryGrip, ordinaryGrip + QPoint(80, 40));
   // The window manager handles the drags in order: once the second has resized its window,
   // the first has been dealt with.
   ASSERT_TRUE(WaitFor([&] { return ordinary.width() > 240; }))
-      << "an ordinary border drag did nothing; width " << ordinary.width();
-  EXPECT_EQ(form->frameGeometry(), before);
+      << "an ordinary corner drag did nothing; width " << ordinary.width();
+  EXPECT_EQ(SettledFrame(*form).outer, before);
   EXPECT_EQ(form->size(), QSize(781, 614));
 
   const QPoint panel = form->Panel1->mapTo(form.get(), QPoint(0, 0));
@@ -95,22 +98,24 @@ TEST_F(FramedWindowTest, BorderRefusesADragWhileMaximiseWorks) {
     return form->width() > 1000 && form->height() > 700 &&
            !area->horizontalScrollBar()->isVisible() &&
            form->Surface()->PixelWidth() == area->viewport()->width();
-  })) << "not maximised: " << form->width() << "x" << form->height();
+  })) << "not maximised: "
+      << form->width() << "x" << form->height();
   EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
   EXPECT_FALSE(area->verticalScrollBar()->isVisible());
   EXPECT_EQ(form->Panel1->mapTo(form.get(), QPoint(0, 0)), panel) << "the panel stays";
+  ASSERT_TRUE(Framed(*form));
   ASSERT_TRUE(WaitForFrames(*form, 3));
   EXPECT_EQ(form->Surface()->PixelWidth(), area->viewport()->width());
   EXPECT_EQ(form->Surface()->PixelHeight(), area->viewport()->height());
   ExpectVesselWhereTheViewPutsIt(OnScreen(*form), MappingOf(*form), {0.0}, 2.0);
 
   form->showNormal();
-  ASSERT_TRUE(WaitFor([&] {
-    return form->size() == QSize(781, 614) && area->horizontalScrollBar()->isVisible();
-  }));
+  ASSERT_TRUE(WaitFor(
+      [&] { return form->size() == QSize(781, 614) && area->horizontalScrollBar()->isVisible(); }));
   EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
   EXPECT_TRUE(area->verticalScrollBar()->isVisible());
   ASSERT_TRUE(WaitFor([&] { return form->Surface()->PixelWidth() == area->viewport()->width(); }));
+  ASSERT_TRUE(Framed(*form));
   ASSERT_TRUE(WaitForFrames(*form, 3));
   ExpectVesselWhereTheViewPutsIt(OnScreen(*form), MappingOf(*form));
 }
@@ -119,10 +124,12 @@ TEST_F(FramedWindowTest, BorderRefusesADragWhileMaximiseWorks) {
 TEST_F(FramedWindowTest, NoFramesWhileMinimised) {
   form->showMinimized();
   ASSERT_TRUE(WaitFor([&] { return form->isMinimized() && !form->Surface()->isExposed(); }));
+  ASSERT_TRUE(Iconified(*form));
   const int frames = form->Surface()->PresentedFrames();
   QTest::qWait(100);
   EXPECT_EQ(form->Surface()->PresentedFrames(), frames);
   form->showNormal();
+  ASSERT_TRUE(Framed(*form));
   EXPECT_TRUE(WaitForFrames(*form, 3));
 }
 
@@ -136,18 +143,18 @@ TEST_F(FramedWindowTest, MessageBoxCentredAndTransientForTheWindow) {
   std::string transientFor;
   const auto boxes = ClickServingBoxes(form->BitBtn1, {}, [&] {
     QWidget* open = QApplication::activeModalWidget();
-    if (!Framed(*open)) return;
     screen = open->screen()->geometry();
-    WaitFor([&] {
-      return (open->frameGeometry().center() - screen.center()).manhattanLength() <= 2;
-    });
-    box = open->frameGeometry();
+    WaitFor(
+        [&] {
+          box = SettledFrame(*open).outer;
+          return (box.center() - screen.center()).manhattanLength() <= 2;
+        },
+        20000);
     transientFor = TextProperty(open->winId(), "WM_TRANSIENT_FOR");
   });
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_LE((box.center() - screen.center()).manhattanLength(), 2)
-      << "box frame at " << box.x() << "," << box.y() << " " << box.width() << "x"
-      << box.height();
+      << "box frame at " << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
   const auto window = static_cast<xcb_window_t>(form->winId());
   EXPECT_EQ(transientFor, std::string(reinterpret_cast<const char*>(&window), sizeof window));
 }
@@ -234,8 +241,12 @@ TEST_F(FramedWindowTest, ScrollBarsMoveThePanelAndRestoreLeavesNoBlackArea) {
 
   form->showMinimized();
   ASSERT_TRUE(WaitFor([&] { return form->isMinimized() && !form->Surface()->isExposed(); }));
+  ASSERT_TRUE(Iconified(*form));
   form->showNormal();
   ASSERT_TRUE(WaitFor([&] { return form->Surface()->isExposed(); }));
+  // The window manager may map the window before its frame: frames drawn until then are
+  // not on the screen yet.
+  ASSERT_TRUE(Framed(*form));
   ASSERT_TRUE(WaitForFrames(*form, 3));
   QTest::qWait(200);
   const PanelOnScreen restored = LookAtThePanel(*form);
@@ -259,20 +270,36 @@ TEST_F(FramedWindowTest, IconNameAndIconAreTheProgramsOwn) {
   EXPECT_GE(TextProperty(form->winId(), "_NET_WM_ICON").size(), (2u + 16u * 16u) * 4u);
 }
 
-// A message box offers no maximising, neither to the user nor to the window manager's menu.
-TEST_F(FramedWindowTest, MessageBoxCannotBeMaximised) {
+// A message box offers only its close button, neither maximising nor minimising, to the user
+// and in the window manager's menu.
+TEST_F(FramedWindowTest, MessageBoxOffersOnlyClose) {
   Type(form->Edit3, "0");
   std::vector<std::string> allowed;
+  bool active = false;
   const auto boxes = ClickServingBoxes(form->BitBtn1, {}, [&] {
     QWidget* open = QApplication::activeModalWidget();
     if (!Framed(*open)) return;
-    WaitFor([&] { return !AtomNames(open->winId(), "_NET_WM_ALLOWED_ACTIONS").empty(); });
+    WaitFor([&] { return !AtomNames(open->winId(), "_NET_WM_ALLOWED_ACTIONS").empty(); }, 20000);
     allowed = AtomNames(open->winId(), "_NET_WM_ALLOWED_ACTIONS");
+    // Whatever it takes to lose the buttons, the box still takes the keyboard.
+    const auto box = static_cast<xcb_window_t>(open->winId());
+    active = WaitFor(
+        [&] {
+          xcb_connection_t* c = XConnection();
+          xcb_get_input_focus_reply_t* focus =
+              xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+          const bool onBox = focus != nullptr && focus->focus == box;
+          free(focus);
+          return onBox;
+        },
+        20000);
   });
   ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_TRUE(active) << "the box does not have the keyboard focus";
   ASSERT_TRUE(Contains(allowed, "_NET_WM_ACTION_CLOSE"));
   EXPECT_FALSE(Contains(allowed, "_NET_WM_ACTION_MAXIMIZE_HORZ"));
   EXPECT_FALSE(Contains(allowed, "_NET_WM_ACTION_MAXIMIZE_VERT"));
+  EXPECT_FALSE(Contains(allowed, "_NET_WM_ACTION_MINIMIZE"));
 }
 
 }  // namespace

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <xcb/xcb.h>
+
+#include <QRect>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "on_screen.h"
+
+// A top-level window as the X server holds it once a window manager has framed it: the frame
+// window the manager reparented it into, and both rectangles in device pixels on the root.
+struct WindowFrame {
+  xcb_window_t frame = XCB_NONE;
+  QRect outer;            // the frame, its X border included
+  QRect client;           // the window itself
+  bool viewable = false;  // the window and every window around it mapped: on the screen
+  bool extents = false;   // _NET_FRAME_EXTENTS published
+
+  bool operator==(const WindowFrame& other) const {
+    return frame == other.frame && outer == other.outer && client == other.client &&
+           viewable == other.viewable && extents == other.extents;
+  }
+};
+
+// The frame of `window` right now; `frame` is XCB_NONE while no window manager has taken it.
+inline WindowFrame FrameOf(WId window) {
+  xcb_connection_t* c = XConnection();
+  const auto client = static_cast<xcb_window_t>(window);
+  WindowFrame seen;
+  xcb_window_t at = client;
+  for (;;) {
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, at), nullptr);
+    if (tree == nullptr) return seen;
+    const xcb_window_t parent = tree->parent;
+    const xcb_window_t root = tree->root;
+    free(tree);
+    if (parent == root) break;
+    at = parent;
+  }
+  if (at == client) return seen;
+  seen.frame = at;
+  xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, at), nullptr);
+  xcb_get_window_attributes_reply_t* attributes =
+      xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, client), nullptr);
+  if (geometry != nullptr) {
+    const int border = geometry->border_width;
+    seen.outer = QRect(geometry->x, geometry->y, geometry->width + 2 * border,
+                       geometry->height + 2 * border);
+    xcb_translate_coordinates_reply_t* origin = xcb_translate_coordinates_reply(
+        c, xcb_translate_coordinates(c, client, geometry->root, 0, 0), nullptr);
+    xcb_get_geometry_reply_t* own = xcb_get_geometry_reply(c, xcb_get_geometry(c, client), nullptr);
+    if (origin != nullptr && own != nullptr)
+      seen.client = QRect(origin->dst_x, origin->dst_y, own->width, own->height);
+    free(origin);
+    free(own);
+  }
+  seen.viewable = attributes != nullptr && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+  free(geometry);
+  free(attributes);
+  seen.extents = TextProperty(window, "_NET_FRAME_EXTENTS").size() == 4 * sizeof(uint32_t);
+  return seen;
+}
+
+// Waits until a window manager has framed `window` and everything has come to rest: the window
+// on the screen in its frame, the frame's extents published, Qt's idea of the window's place
+// and size the same as the X server's, and nothing of it changed over a few polls. Drags and
+// measurements made before that can land on a frame the manager is still placing. Returns the
+// frame, or one with no `frame` on timeout (under load a window manager can take seconds).
+// Measure the frame from here, not from QWidget::frameGeometry(): Qt reads the frame's extents
+// again only at the window's next configure event, so a frame the manager changes afterwards
+// (a maximised window's thinner frame, a box framed after it was placed) stays stale in Qt.
+inline WindowFrame SettledFrame(const QWidget& window, int ms = 20000) {
+  WindowFrame last;
+  int unchanged = 0;
+  const bool settled = QTest::qWaitFor(
+      [&] {
+        const WindowFrame now = FrameOf(window.winId());
+        const double scale = window.devicePixelRatioF();
+        const QRect qtClient(window.geometry().topLeft() * scale, window.size() * scale);
+        // Qt's logical pixels, scaled, may round a pixel either way.
+        const int slack = scale == 1.0 ? 0 : static_cast<int>(scale + 0.99);
+        const auto same = [slack](const QRect& a, const QRect& b) {
+          return std::abs(a.left() - b.left()) <= slack && std::abs(a.top() - b.top()) <= slack &&
+                 std::abs(a.right() - b.right()) <= slack &&
+                 std::abs(a.bottom() - b.bottom()) <= slack;
+        };
+        const bool agreed =
+            now.frame != XCB_NONE && now.viewable && now.extents && same(now.client, qtClient);
+        unchanged = agreed && now == last ? unchanged + 1 : 0;
+        last = now;
+        if (unchanged >= 3) return true;
+        QTest::qWait(50);
+        return false;
+      },
+      ms);
+  return settled ? last : WindowFrame{};
+}
+
+// True once the window manager has iconified `window` (its ICCCM WM_STATE says so): only then
+// is a restore a restore, rather than a map the manager may still follow with the iconify.
+inline bool Iconified(const QWidget& window, int ms = 20000) {
+  constexpr uint32_t IconicState = 3;
+  return QTest::qWaitFor(
+      [&] {
+        const std::string state = TextProperty(window.winId(), "WM_STATE");
+        uint32_t value = 0;
+        if (state.size() >= sizeof value) std::memcpy(&value, state.data(), sizeof value);
+        return value == IconicState;
+      },
+      ms);
+}
