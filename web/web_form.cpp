@@ -1,17 +1,11 @@
 #include "web_form.h"
 
-#include <GL/gl.h>
 #include <emscripten/html5.h>
 
-#include "frame_drawing.h"
-#include "lighting.h"
 #include "page_bindings.h"
-#include "view_setup.h"
+#include "scene.h"
 
 namespace web = buoyancy::web;
-
-// gl_compat.js: starts the fixed-function emulation on the current context.
-extern "C" void buoyancy_gl_context_created();
 
 namespace {
 
@@ -29,10 +23,7 @@ EMSCRIPTEN_WEBGL_CONTEXT_HANDLE CreatePictureContext() {
   attributes.minorVersion = 0;
   const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
       emscripten_webgl_create_context("#picture", &attributes);
-  if (context > 0) {
-    emscripten_webgl_make_context_current(context);
-    buoyancy_gl_context_created();
-  }
+  if (context > 0) emscripten_webgl_make_context_current(context);
   return context;
 }
 
@@ -53,24 +44,20 @@ TForm1::~TForm1() { FormDestroy(); }
 
 void TForm1::FormCreate() {
   FRenderContext = CreatePictureContext();
-  if (FRenderContext > 0) {
-    glPolygonMode(GL_FRONT, GL_FILL);
-    FQuadric = gluNewQuadric();
-  }
+  if (FRenderContext > 0) FScene = std::make_unique<buoyancy::WebGLScene>();
 }
 
 void TForm1::FormDestroy() {
   StopTimers();
-  if (FQuadric != nullptr) gluDeleteQuadric(FQuadric);
-  FQuadric = nullptr;
+  FScene.reset();
   if (FRenderContext > 0) emscripten_webgl_destroy_context(FRenderContext);
   FRenderContext = 0;
 }
 
 void TForm1::FormResize() {
-  if (FRenderContext <= 0) return;
-  buoyancy::SetupView(web::PictureWidth(), web::PictureHeight(),
-                      buoyancy::AspectRatio(web::OuterWidth(), web::OuterHeight()));
+  if (FScene == nullptr) return;
+  FScene->SetupView(web::PictureWidth(), web::PictureHeight(),
+                    buoyancy::AspectRatio(web::OuterWidth(), web::OuterHeight()));
   // The browser's counterpart of invalidating the window: one paint at the next frame.
   if (!FPaintPending) {
     FPaintPending = true;
@@ -86,10 +73,10 @@ int TForm1::PaintRequested(double /*time*/, void* self) {
 }
 
 void TForm1::FormPaint() {
-  if (FQuadric == nullptr) return;
-  buoyancy::DrawFrame(Simulation(), FQuadric);
+  if (FScene == nullptr) return;
+  FScene->DrawFrame(Simulation());
   // The browser presents the frame once this returns; lighting set now affects the next one.
-  buoyancy::SetupLighting();
+  FScene->SetupLighting();
 }
 
 void TForm1::BitBtn3Click() {
