@@ -1,5 +1,10 @@
 #include "webgl_scene.h"
 
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <map>
 #include <vector>
 
 #include "scene.h"
@@ -26,6 +31,28 @@ void main() { gl_FragColor = colour; }
 constexpr GLuint PositionAttribute = 0;
 // The vessel's segments come first in the buffer, two points each; the ball follows.
 constexpr GLsizei VesselPoints = 2 * static_cast<GLsizei>(std::size(VesselSegments));
+
+// The ball's triangles as distinct points and three indices per triangle, so that each point
+// is transformed once instead of once for each of its (up to six) triangles. The points keep
+// their exact bits: the triangles are the very same.
+struct IndexedTriangles {
+  std::vector<SpherePoint> Points;
+  std::vector<GLushort> Indices;
+};
+
+IndexedTriangles Indexed(const std::vector<SpherePoint>& triangles, GLushort firstIndex) {
+  IndexedTriangles result;
+  std::map<std::array<std::uint32_t, 3>, GLushort> indexOf;
+  for (const SpherePoint& point : triangles) {
+    std::array<std::uint32_t, 3> bits{};
+    std::memcpy(bits.data(), &point, sizeof point);
+    const auto [at, added] =
+        indexOf.emplace(bits, static_cast<GLushort>(firstIndex + result.Points.size()));
+    if (added) result.Points.push_back(point);
+    result.Indices.push_back(at->second);
+  }
+  return result;
+}
 
 GLuint CompiledShader(GLenum type, const char* source) {
   const GLuint shader = glCreateShader(type);
@@ -64,6 +91,8 @@ WebGLScene::WebGLScene() {
 
   glGenBuffers(1, &buffer_);
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+  glGenBuffers(1, &indexBuffer_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
   glEnableVertexAttribArray(PositionAttribute);
   glVertexAttribPointer(PositionAttribute, 3, GL_FLOAT, GL_FALSE, 0, nullptr);
 
@@ -72,6 +101,7 @@ WebGLScene::WebGLScene() {
 }
 
 WebGLScene::~WebGLScene() {
+  glDeleteBuffers(1, &indexBuffer_);
   glDeleteBuffers(1, &buffer_);
   glDeleteProgram(program_);
 }
@@ -88,7 +118,7 @@ void WebGLScene::DrawFrame(const SimulationState& state) {
   glDrawArrays(GL_LINES, 0, VesselPoints);
   // glTranslatef takes the height in single precision.
   SetMatrix(matrixLocation_, Translated(view_, 0.0, state.BallHeight.ToFloat(), 0.0));
-  glDrawArrays(GL_TRIANGLES, VesselPoints, ballPoints_);
+  glDrawElements(GL_TRIANGLES, ballIndices_, GL_UNSIGNED_SHORT, nullptr);
 }
 
 void WebGLScene::SetupLighting() { SetColour(colourLocation_, AmbientColour(DrawColour)); }
@@ -100,12 +130,16 @@ void WebGLScene::FitBall(double radius) {
     points.push_back({s.X1, s.Y1, 0.0f});
     points.push_back({s.X2, s.Y2, 0.0f});
   }
-  const std::vector<SpherePoint> ball = SphereTriangles(radius, SphereSlices, SphereStacks);
-  points.insert(points.end(), ball.begin(), ball.end());
+  const IndexedTriangles ball =
+      Indexed(SphereTriangles(radius, SphereSlices, SphereStacks), VesselPoints);
+  points.insert(points.end(), ball.Points.begin(), ball.Points.end());
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(points.size() * sizeof(SpherePoint)),
                points.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(ball.Indices.size() * sizeof(GLushort)), ball.Indices.data(),
+               GL_STATIC_DRAW);
   ballRadius_ = radius;
-  ballPoints_ = static_cast<GLsizei>(ball.size());
+  ballIndices_ = static_cast<GLsizei>(ball.Indices.size());
 }
 
 }  // namespace buoyancy

@@ -11,7 +11,8 @@ namespace buoyancy {
 // The picture drawn with WebGL (OpenGL ES 2.0) as the desktop's OpenGL 1.1 draws it, pixel for
 // pixel: the same view, vessel, ball and colours (scene.h, view_matrix.h, sphere_tessellation.h),
 // through one flat-colour shader and one vertex buffer that holds the vessel and the ball's
-// triangles, rebuilt only when the radius changes. Every call needs the context current.
+// points (with an index buffer for the ball's triangles), rebuilt only when the radius
+// changes. Every call needs the context current.
 class WebGLScene {
  public:
   // Builds the program and the buffer on the current context: compiled once, before the first
@@ -36,12 +37,13 @@ class WebGLScene {
   void FitBall(double radius);
 
   GLuint program_ = 0;
-  GLuint buffer_ = 0;
+  GLuint buffer_ = 0;       // the vessel's points, then the ball's
+  GLuint indexBuffer_ = 0;  // the ball's triangles
   GLint matrixLocation_ = -1;
   GLint colourLocation_ = -1;
   Matrix4 view_{};
   double ballRadius_ = -1.0;  // what the buffer holds; none yet
-  GLsizei ballPoints_ = 0;
+  GLsizei ballIndices_ = 0;
 };
 
 }  // namespace buoyancy

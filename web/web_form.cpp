@@ -44,7 +44,12 @@ TForm1::~TForm1() { FormDestroy(); }
 
 void TForm1::FormCreate() {
   FRenderContext = CreatePictureContext();
-  if (FRenderContext > 0) FScene = std::make_unique<buoyancy::WebGLScene>();
+  if (FRenderContext <= 0) return;
+  FScene = std::make_unique<buoyancy::WebGLScene>();
+  // The picture is on the page at its size, as the desktop's surface is at its first binding:
+  // the view is set up and the first paint asked for now, at the coming frame, rather than a
+  // refresh tick later.
+  FormResize();
 }
 
 void TForm1::FormDestroy() {
