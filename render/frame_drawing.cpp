@@ -6,10 +6,10 @@ namespace buoyancy {
 
 namespace {
 
-void Segment(float x1, float y1, float x2, float y2) {
+void DrawSegment(const Segment& segment) {
   glBegin(GL_LINES);
-  glVertex3f(x1, y1, 0.0f);
-  glVertex3f(x2, y2, 0.0f);
+  glVertex3f(segment.X1, segment.Y1, 0.0f);
+  glVertex3f(segment.X2, segment.Y2, 0.0f);
   glEnd();
 }
 
@@ -20,17 +20,14 @@ void DrawFrame(const SimulationState& state, GLUquadric* quadric) {
   // very first frame); the second one, after the colour is set, is what stays visible.
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   gluQuadricDrawStyle(quadric, GLU_FILL);
-  glClearColor(ClearRed, ClearGreen, ClearBlue, ClearAlpha);
+  glClearColor(ClearColour.Red, ClearColour.Green, ClearColour.Blue, ClearColour.Alpha);
   glEnable(GL_DEPTH_TEST);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glPushMatrix();
-  glColor3f(DrawRed, DrawGreen, DrawBlue);
-  Segment(-5.0f, 0.0f, 5.0f, 0.0f);    // bottom
-  Segment(-5.0f, 8.0f, 5.0f, 8.0f);    // liquid surface
-  Segment(-5.0f, 0.0f, -5.0f, 10.0f);  // left wall
-  Segment(5.0f, 0.0f, 5.0f, 10.0f);    // right wall
+  glColor3f(DrawColour.Red, DrawColour.Green, DrawColour.Blue);
+  for (const Segment& segment : VesselSegments) DrawSegment(segment);
   glTranslatef(0.0f, state.BallHeight.ToFloat(), 0.0f);
-  gluSphere(quadric, state.BallRadius.ToDouble(), 30, 30);
+  gluSphere(quadric, state.BallRadius.ToDouble(), SphereSlices, SphereStacks);
   glPopMatrix();
 }
 

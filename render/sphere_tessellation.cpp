@@ -1,10 +1,8 @@
-// A sphere tessellated as GLU tessellates one (smooth normals, outside orientation, no texture
-// coordinates): a triangle fan round each pole and a strip for each band of stacks in between,
-// with GLU's angles, single-precision caches and vertex order, so the page shows the desktop's
-// very triangles.
+// A sphere tessellated as GLU tessellates one (outside orientation, no texture coordinates): a
+// triangle fan round each pole and a strip for each band of stacks in between, with GLU's
+// angles, single-precision caches and vertex order, so the page shows the desktop's very
+// triangles. Normals are left out: nothing that draws these points lights them.
 #include "sphere_tessellation.h"
-
-#include <GL/gl.h>
 
 #include <cmath>
 
@@ -15,99 +13,68 @@ namespace {
 constexpr int CacheSize = 240;
 constexpr double Pi = 3.14159265358979323846;
 
-void NormalAndVertex(float nx, float ny, float nz, float x, float y, float z) {
-  glNormal3f(nx, ny, nz);
-  glVertex3f(x, y, z);
+// Appends a triangle fan, centre first, as separate triangles.
+void AppendFan(std::vector<SpherePoint>& triangles, const SpherePoint& centre,
+               const std::vector<SpherePoint>& rim) {
+  for (std::size_t k = 0; k + 1 < rim.size(); ++k) {
+    triangles.push_back(centre);
+    triangles.push_back(rim[k]);
+    triangles.push_back(rim[k + 1]);
+  }
 }
 
 }  // namespace
 
-void DrawSphere(double radius, int slices, int stacks) {
+std::vector<SpherePoint> SphereTriangles(double radius, int slices, int stacks) {
   if (slices >= CacheSize) slices = CacheSize - 1;
   if (stacks >= CacheSize) stacks = CacheSize - 1;
   // GLU refuses these (GLU_INVALID_VALUE) and draws nothing, a negative radius included.
-  if (slices < 2 || stacks < 1 || radius < 0.0) return;
+  if (slices < 2 || stacks < 1 || radius < 0.0) return {};
 
-  // a: round the axis (slices), b: along it (stacks); 1: positions, 2: normals.
-  float sin1a[CacheSize], cos1a[CacheSize], sin2a[CacheSize], cos2a[CacheSize];
-  float sin1b[CacheSize], cos1b[CacheSize], sin2b[CacheSize], cos2b[CacheSize];
+  // a: round the axis (slices), b: along it (stacks).
+  float sinA[CacheSize], cosA[CacheSize], sinB[CacheSize], cosB[CacheSize];
   for (int i = 0; i < slices; ++i) {
     const float angle = static_cast<float>(2 * Pi * i / slices);
-    sin1a[i] = static_cast<float>(std::sin(static_cast<double>(angle)));
-    cos1a[i] = static_cast<float>(std::cos(static_cast<double>(angle)));
-    sin2a[i] = sin1a[i];
-    cos2a[i] = cos1a[i];
+    sinA[i] = static_cast<float>(std::sin(static_cast<double>(angle)));
+    cosA[i] = static_cast<float>(std::cos(static_cast<double>(angle)));
   }
   for (int j = 0; j <= stacks; ++j) {
     const float angle = static_cast<float>(Pi * j / stacks);
-    sin2b[j] = static_cast<float>(std::sin(static_cast<double>(angle)));
-    cos2b[j] = static_cast<float>(std::cos(static_cast<double>(angle)));
-    sin1b[j] = static_cast<float>(radius * std::sin(static_cast<double>(angle)));
-    cos1b[j] = static_cast<float>(radius * std::cos(static_cast<double>(angle)));
+    sinB[j] = static_cast<float>(radius * std::sin(static_cast<double>(angle)));
+    cosB[j] = static_cast<float>(radius * std::cos(static_cast<double>(angle)));
   }
   // The poles come to a point.
-  sin1b[0] = 0;
-  sin1b[stacks] = 0;
-  sin2b[0] = 0;
-  sin2b[stacks] = 0;
-  sin1a[slices] = sin1a[0];
-  cos1a[slices] = cos1a[0];
-  sin2a[slices] = sin2a[0];
-  cos2a[slices] = cos2a[0];
+  sinB[0] = 0;
+  sinB[stacks] = 0;
+  sinA[slices] = sinA[0];
+  cosA[slices] = cosA[0];
 
-  const float r = static_cast<float>(radius);
+  const auto ringPoint = [&](int stack, int slice) {
+    return SpherePoint{sinB[stack] * sinA[slice], sinB[stack] * cosA[slice], cosB[stack]};
+  };
+  std::vector<SpherePoint> triangles;
+  triangles.reserve(static_cast<std::size_t>(3 * (2 * slices + 2 * slices * (stacks - 2))));
+  const auto r = static_cast<float>(radius);
+  std::vector<SpherePoint> rim;
   // The pole at +z, with the first ring, slices running backwards.
-  {
-    const float ringSin = sin1b[1], ringZ = cos1b[1], normalSin = sin2b[1], normalCos = cos2b[1];
-    glBegin(GL_TRIANGLE_FAN);
-    NormalAndVertex(sin2a[0] * sin2b[0], cos2a[0] * sin2b[0], cos2b[0], 0.0f, 0.0f, r);
-    for (int i = slices; i >= 0; --i) {
-      NormalAndVertex(sin2a[i] * normalSin, cos2a[i] * normalSin, normalCos, ringSin * sin1a[i],
-                      ringSin * cos1a[i], ringZ);
-    }
-    glEnd();
-  }
+  for (int i = slices; i >= 0; --i) rim.push_back(ringPoint(1, i));
+  AppendFan(triangles, {0.0f, 0.0f, r}, rim);
   // The pole at -z, with the last ring.
-  {
-    const float ringSin = sin1b[stacks - 1], ringZ = cos1b[stacks - 1];
-    const float normalSin = sin2b[stacks - 1], normalCos = cos2b[stacks - 1];
-    glBegin(GL_TRIANGLE_FAN);
-    NormalAndVertex(sin2a[stacks] * sin2b[stacks], cos2a[stacks] * sin2b[stacks], cos2b[stacks],
-                    0.0f, 0.0f, -r);
-    for (int i = 0; i <= slices; ++i) {
-      NormalAndVertex(sin2a[i] * normalSin, cos2a[i] * normalSin, normalCos, ringSin * sin1a[i],
-                      ringSin * cos1a[i], ringZ);
-    }
-    glEnd();
-  }
+  rim.clear();
+  for (int i = 0; i <= slices; ++i) rim.push_back(ringPoint(stacks - 1, i));
+  AppendFan(triangles, {0.0f, 0.0f, -r}, rim);
   // The bands in between: GLU draws each as a quad strip, and the desktop's OpenGL cuts each
   // quad along the diagonal from its first corner; WebGL has no quads, so the two triangles
-  // are drawn as such, with that same diagonal.
+  // are listed as such, with that same diagonal.
   for (int j = 1; j < stacks - 1; ++j) {
-    const float zLow = cos1b[j], zHigh = cos1b[j + 1];
-    const float sinLow = sin1b[j], sinHigh = sin1b[j + 1];
-    const float normalSinHigh = sin2b[j + 1], normalCosHigh = cos2b[j + 1];
-    const float normalSinLow = sin2b[j], normalCosLow = cos2b[j];
-    const auto high = [&](int i) {
-      NormalAndVertex(sin2a[i] * normalSinHigh, cos2a[i] * normalSinHigh, normalCosHigh,
-                      sinHigh * sin1a[i], sinHigh * cos1a[i], zHigh);
-    };
-    const auto low = [&](int i) {
-      NormalAndVertex(sin2a[i] * normalSinLow, cos2a[i] * normalSinLow, normalCosLow,
-                      sinLow * sin1a[i], sinLow * cos1a[i], zLow);
-    };
-    glBegin(GL_TRIANGLES);
     for (int i = 0; i < slices; ++i) {
       // The strip's quad i: high i, low i, low i + 1, high i + 1.
-      high(i);
-      low(i);
-      low(i + 1);
-      high(i);
-      low(i + 1);
-      high(i + 1);
+      const SpherePoint high = ringPoint(j + 1, i), low = ringPoint(j, i);
+      const SpherePoint lowNext = ringPoint(j, i + 1), highNext = ringPoint(j + 1, i + 1);
+      triangles.insert(triangles.end(), {high, low, lowNext, high, lowNext, highNext});
     }
-    glEnd();
   }
+  return triangles;
 }
 
 }  // namespace buoyancy

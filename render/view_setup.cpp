@@ -4,16 +4,12 @@
 
 namespace buoyancy {
 
-Extended AspectRatio(int outerWidth, int outerHeight) {
-  return Extended(outerWidth) / Extended(outerHeight);
-}
-
 void SetupView(int clientWidth, int clientHeight, Extended aspectRatio) {
   glViewport(0, 0, clientWidth, clientHeight);
   glLoadIdentity();
-  glFrustum((Extended(-4) * aspectRatio).ToDouble(), (Extended(4) * aspectRatio).ToDouble(),
-            -3.0, 10.0, 1.0, 15.0);
-  glTranslatef(-1.0f, 1.0f, EyeZ);
+  const ViewVolume volume = ViewVolumeFor(aspectRatio);
+  glFrustum(volume.Left, volume.Right, volume.Bottom, volume.Top, volume.Near, volume.Far);
+  glTranslatef(EyeX, EyeY, EyeZ);
 }
 
 }  // namespace buoyancy

@@ -1,20 +1,14 @@
 #include "web_form.h"
 
-#include <GL/gl.h>
 #include <emscripten/html5.h>
 
 #include <utility>
 
-#include "frame_drawing.h"
-#include "lighting.h"
 #include "page_bindings.h"
+#include "scene.h"
 #include "spoken_state.h"
-#include "view_setup.h"
 
 namespace web = buoyancy::web;
-
-// gl_compat.js: starts the fixed-function emulation on the current context.
-extern "C" void buoyancy_gl_context_created();
 
 namespace {
 
@@ -32,10 +26,7 @@ EMSCRIPTEN_WEBGL_CONTEXT_HANDLE CreatePictureContext() {
   attributes.minorVersion = 0;
   const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
       emscripten_webgl_create_context("#picture", &attributes);
-  if (context > 0) {
-    emscripten_webgl_make_context_current(context);
-    buoyancy_gl_context_created();
-  }
+  if (context > 0) emscripten_webgl_make_context_current(context);
   return context;
 }
 
@@ -57,29 +48,31 @@ TForm1::~TForm1() { FormDestroy(); }
 void TForm1::FormCreate() {
   web::SetPictureName(buoyancy::SpokenStateContext, buoyancy::PictureName());
   FRenderContext = CreatePictureContext();
-  if (FRenderContext > 0) {
-    glPolygonMode(GL_FRONT, GL_FILL);
-    FQuadric = gluNewQuadric();
-  } else {
+  if (FRenderContext <= 0) {
     // Without WebGL the fields, buttons and boxes work on; the picture's place says why it
     // stays empty.
     web::ShowNoPicture(buoyancy::SpokenStateContext, buoyancy::NoPictureNote());
+    return;
   }
+  FScene = std::make_unique<buoyancy::WebGLScene>();
+  // The picture is on the page at its size, as the desktop's surface is at its first binding:
+  // the view is set up and the first paint asked for now, at the coming frame, rather than a
+  // refresh tick later.
+  FormResize();
 }
 
 void TForm1::FormDestroy() {
   StopTimers();
-  if (FQuadric != nullptr) gluDeleteQuadric(FQuadric);
-  FQuadric = nullptr;
+  FScene.reset();
   if (FRenderContext > 0) emscripten_webgl_destroy_context(FRenderContext);
   FRenderContext = 0;
 }
 
 void TForm1::FormResize() {
   SpeakState();
-  if (FRenderContext <= 0) return;
-  buoyancy::SetupView(web::PictureWidth(), web::PictureHeight(),
-                      buoyancy::AspectRatio(web::OuterWidth(), web::OuterHeight()));
+  if (FScene == nullptr) return;
+  FScene->SetupView(web::PictureWidth(), web::PictureHeight(),
+                    buoyancy::AspectRatio(web::OuterWidth(), web::OuterHeight()));
   // The browser's counterpart of invalidating the window: one paint at the next frame.
   if (!FPaintPending) {
     FPaintPending = true;
@@ -102,10 +95,10 @@ int TForm1::PaintRequested(double /*time*/, void* self) {
 }
 
 void TForm1::FormPaint() {
-  if (FQuadric == nullptr) return;
-  buoyancy::DrawFrame(Simulation(), FQuadric);
+  if (FScene == nullptr) return;
+  FScene->DrawFrame(Simulation());
   // The browser presents the frame once this returns; lighting set now affects the next one.
-  buoyancy::SetupLighting();
+  FScene->SetupLighting();
 }
 
 void TForm1::BitBtn3Click() {

@@ -1,18 +1,19 @@
 #pragma once
 
-#include <GL/glu.h>
 #include <emscripten/html5_webgl.h>
 
+#include <memory>
 #include <string>
 
 #include "form_core.h"
 #include "form_view.h"
 #include "page_timer.h"
+#include "webgl_scene.h"
 
-// The window as a web page: the picture (a WebGL canvas drawn through the desktop's OpenGL
-// code), the fields and buttons of the page, and the three timers. Every behaviour is one of
-// its handlers, as on the desktop (Go!, Restart and the steps are the form core's); the page's
-// buttons call them through web_main.cpp.
+// The window as a web page: the picture (a WebGL canvas showing the desktop's scene), the fields
+// and buttons of the page, and the three timers. Every behaviour is one of its handlers, as on the
+// desktop (Go!, Restart and the steps are the form core's); the page's buttons call them through
+// web_main.cpp.
 class TForm1 : private buoyancy::FormView, public buoyancy::FormCore {
  public:
   TForm1();
@@ -45,7 +46,7 @@ class TForm1 : private buoyancy::FormView, public buoyancy::FormCore {
   buoyancy::web::PageTimer Timer7;  // settling step
 
   EMSCRIPTEN_WEBGL_CONTEXT_HANDLE FRenderContext = 0;
-  GLUquadric* FQuadric = nullptr;
+  std::unique_ptr<buoyancy::WebGLScene> FScene;  // null without WebGL: no picture
   bool FPaintPending = false;
   std::string FSpokenState;
 };

@@ -1,19 +1,32 @@
-// Figures of the web edition beside a floor page that only clears a WebGL canvas on the same
-// 5 ms timer, both in headless Chromium: the page's size, the time from navigation to the
-// first frame drawn, and the CPU seconds per wall second of the whole browser while the ball
-// moves and floats (after Go!) and while the floor clears. Medians of --runs N (default 5).
-//   node bench/web/measure.mjs [--runs N]
+// Figures of the web edition beside a floor page (floor.html: a WebGL canvas of the picture's
+// size only cleared, painted at the animation frame that the same 5 ms timer asks for), in
+// headless Chromium with a software GPU (SwiftShader through ANGLE) and with the GPU disabled:
+// the page's size, the time from navigation to the first clear of the canvas, and the CPU
+// seconds per wall second of the whole browser 1 to 6 s after Go! (the ball rises and floats;
+// the floor only clears). Each figure is the median of --runs N (default 3) runs, the pages
+// and the floor taking turns, and is given as a ratio to the floor's.
+//   node bench/web/measure.mjs [--runs N] [--page FILE]...
+// More than one --page (say, a page built from another revision) are measured in the same run.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 
-import { loadDriverOrSkip, openPage, pagePath, startBrowser } from '../../tests/web/browser.mjs';
+import { chromiumPath, loadDriverOrSkip, pagePath } from '../../tests/web/browser.mjs';
 
-const runs = Number(process.argv[process.argv.indexOf('--runs') + 1]) || 5;
+const argument = (name) => process.argv.flatMap((a, i) => (a === name ? [process.argv[i + 1]] : []));
+const runs = Number(argument('--runs')[0]) || 3;
+const pages = argument('--page').map((file) => path.resolve(file));
+if (pages.length === 0) pages.push(pagePath);
 const floorPath = path.join(path.dirname(fileURLToPath(import.meta.url)), 'floor.html');
 const ticksPerSecond = Number(execFileSync('getconf', ['CLK_TCK'], { encoding: 'utf8' }));
 const driver = await loadDriverOrSkip();
+
+const Gpus = {
+  swiftshader: ['--use-angle=swiftshader'],
+  'disable-gpu': ['--disable-gpu'],
+};
 
 // CPU ticks used so far by the browser started with `profile` and all its descendants.
 function browserTicks(profile) {
@@ -26,10 +39,8 @@ function browserTicks(profile) {
       const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
       parents.set(pid, fields[1]);
       ticks.set(pid, Number(fields[11]) + Number(fields[12]));
-      if (root === null && fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8').includes(profile) &&
-          !fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8').includes('--type=')) {
-        root = pid;
-      }
+      const command = fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8');
+      if (root === null && command.includes(profile) && !command.includes('--type=')) root = pid;
     } catch { /* the process ended meanwhile */ }
   }
   let total = 0;
@@ -53,33 +64,72 @@ function recordFirstClear() {
   };
 }
 
-async function measure(file, start) {
-  const browser = await startBrowser(driver, 'en-US');
-  const profile = browser.profile;
-  await browser.context.addInitScript(recordFirstClear);
-  const page = await browser.context.newPage();
-  await page.goto(`file://${file}`);
-  await page.waitForFunction(() => window.firstClear !== undefined);
-  const firstFrame = await page.evaluate(() => window.firstClear);
-  await start(page);
-  await page.waitForTimeout(1000);
-  const before = browserTicks(profile);
-  const t0 = Date.now();
-  await new Promise((resolve) => setTimeout(resolve, 5000));
-  const cpu = (browserTicks(profile) - before) / ticksPerSecond / ((Date.now() - t0) / 1000);
-  await browser.close();
-  return { firstFrame, cpu };
+// The renderer WebGL reports, to show which GPU the figures were taken on.
+function rendererName() {
+  const gl = document.createElement('canvas').getContext('webgl');
+  if (!gl) return 'no WebGL';
+  const info = gl.getExtension('WEBGL_debug_renderer_info');
+  return gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER);
 }
 
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-const results = { page: [], floor: [] };
-for (let i = 0; i < runs; i++) {
-  results.page.push(await measure(pagePath, (page) => page.click('#BitBtn1')));
-  results.floor.push(await measure(floorPath, async () => {}));
+async function measure(file, gpuFlags, start) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'buoyancy-measure-'));
+  const context = await driver.chromium.launchPersistentContext(profile, {
+    executablePath: chromiumPath,
+    headless: true,
+    args: ['--no-sandbox', '--disable-quic', '--no-first-run', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync', ...gpuFlags],
+    locale: 'en-US',
+    viewport: { width: 1400, height: 900 },
+  });
+  try {
+    await context.addInitScript(recordFirstClear);
+    const page = await context.newPage();
+    await page.goto(pathToFileURL(file).href);
+    await page.waitForFunction(() => window.firstClear !== undefined);
+    const firstFrame = await page.evaluate(() => window.firstClear);
+    const renderer = await page.evaluate(rendererName);
+    await start(page);
+    await page.waitForTimeout(1000);
+    const before = browserTicks(profile);
+    const t0 = Date.now();
+    await new Promise((resolve) => setTimeout(resolve, 5000));
+    const cpu = (browserTicks(profile) - before) / ticksPerSecond / ((Date.now() - t0) / 1000);
+    return { firstFrame, cpu, renderer };
+  } finally {
+    await context.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
 }
-console.log(`page size: ${fs.statSync(pagePath).size} bytes (${pagePath})`);
-for (const [name, list] of Object.entries(results)) {
-  console.log(`${name}: first frame ${median(list.map((r) => r.firstFrame)).toFixed(0)} ms ` +
-              `after navigation, CPU ${median(list.map((r) => r.cpu)).toFixed(2)} s/s ` +
-              `(medians of ${runs})`);
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+const loads = () => os.loadavg().map((l) => l.toFixed(1)).join(' ');
+
+console.log(`load average before: ${loads()}`);
+for (const file of pages) console.log(`page size: ${fs.statSync(file).size} bytes (${file})`);
+for (const [gpu, flags] of Object.entries(Gpus)) {
+  const results = new Map([...pages.map((file) => [file, []]), ['floor', []]]);
+  for (let i = 0; i < runs; i++) {
+    for (const file of pages) {
+      results.get(file).push(await measure(file, flags, (page) => page.click('#BitBtn1')));
+    }
+    results.get('floor').push(await measure(floorPath, flags, async () => {}));
+  }
+  const floor = results.get('floor');
+  const floorFrame = median(floor.map((r) => r.firstFrame));
+  const floorCpu = median(floor.map((r) => r.cpu));
+  console.log(`\n--${gpu} (WebGL renderer: ${floor[0].renderer}), medians of ${runs} runs:`);
+  console.log(`  floor: first frame ${floorFrame.toFixed(0)} ms, CPU ${floorCpu.toFixed(2)} s/s`);
+  for (const file of pages) {
+    const list = results.get(file);
+    const frame = median(list.map((r) => r.firstFrame));
+    const cpu = median(list.map((r) => r.cpu));
+    console.log(`  ${file}: first frame ${frame.toFixed(0)} ms (x ${(frame / floorFrame).toFixed(2)}), ` +
+                `CPU ${cpu.toFixed(2)} s/s (x ${(cpu / floorCpu).toFixed(2)})`);
+  }
 }
+console.log(`\nload average after: ${loads()}`);

@@ -14,6 +14,15 @@
 
 namespace {
 
+// The tessellation's triangles drawn as such, in immediate mode.
+void DrawSphere(double radius, int slices, int stacks) {
+  glBegin(GL_TRIANGLES);
+  for (const buoyancy::SpherePoint& p : buoyancy::SphereTriangles(radius, slices, stacks)) {
+    glVertex3f(p.X, p.Y, p.Z);
+  }
+  glEnd();
+}
+
 class SphereTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -51,7 +60,7 @@ TEST_F(SphereTest, SameTrianglesAsGluSphere) {
                        Case{0.3, 7, 4}, Case{0.3, 4, 2}}) {
     SCOPED_TRACE(testing::Message() << c.radius << " " << c.slices << " x " << c.stacks);
     const auto glu = Triangles([&] { gluSphere(quadric_, c.radius, c.slices, c.stacks); });
-    const auto ours = Triangles([&] { buoyancy::DrawSphere(c.radius, c.slices, c.stacks); });
+    const auto ours = Triangles([&] { DrawSphere(c.radius, c.slices, c.stacks); });
     ASSERT_EQ(ours.size(), glu.size());
     const auto [mine, theirs] = std::mismatch(ours.begin(), ours.end(), glu.begin());
     EXPECT_TRUE(mine == ours.end()) << "first different triangle: number " << (mine - ours.begin());
@@ -62,7 +71,8 @@ TEST_F(SphereTest, SameTrianglesAsGluSphere) {
 
 TEST_F(SphereTest, NegativeRadiusDrawsNothingAsGluDoes) {
   EXPECT_TRUE(Triangles([&] { gluSphere(quadric_, -0.2, 30, 30); }).empty());
-  EXPECT_TRUE(Triangles([] { buoyancy::DrawSphere(-0.2, 30, 30); }).empty());
+  EXPECT_TRUE(Triangles([] { DrawSphere(-0.2, 30, 30); }).empty());
+  EXPECT_TRUE(buoyancy::SphereTriangles(-0.2, 30, 30).empty());
 }
 
 }  // namespace
