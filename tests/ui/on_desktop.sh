@@ -70,12 +70,10 @@ if [ "$desktop" = weston ] || [ "$desktop" = weston-session ]; then
 fi
 
 command -v Xvfb >/dev/null || skip "Xvfb is not installed"
-number_file=$runtime/display
-Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset \
-  3>"$number_file" </dev/null >"$runtime/xvfb.log" 2>&1 &
-pids+=($!)
-wait_until 10 grep -q '^[0-9][0-9]*$' "$number_file" || { cat "$runtime/xvfb.log" >&2; exit 1; }
-export DISPLAY=:$(cat "$number_file") QT_QPA_PLATFORM=xcb
+. "$(cd "$(dirname "$0")" && pwd)/../../scripts/xvfb.sh"
+XVFB_SCREEN=${screen}x24 launch_xvfb "$runtime/xvfb.log" || { cat "$runtime/xvfb.log" >&2; exit 1; }
+pids+=("$XVFB_PID")
+export DISPLAY=$XVFB_DISPLAY QT_QPA_PLATFORM=xcb
 
 case "$desktop" in
   none) ;;
