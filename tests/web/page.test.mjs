@@ -337,7 +337,10 @@ describe('the page in a browser whose language writes 1.5', () => {
     const map = await mappingOf(page);
     const lines = lineRows(await grabPicture(page), map);
     await page.click('#BitBtn1');
-    await page.waitForTimeout(2500);
+    // Floating, as the state says: the ball passes the surface on its way up and down before.
+    await page.waitForFunction(
+        () => document.getElementById('motion').textContent.includes('floating'), null,
+        { timeout: 20000 });
     await waitForBall(page, map, lines, atSurface, 20000, 'floating');
     fs.mkdirSync(path.dirname(file), { recursive: true });
     await page.locator('#Form1').screenshot({ path: file });
