@@ -20,7 +20,7 @@ step "the web edition (emscripten) and the browser drivers its tests use"
 PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --ignore-scripts --loglevel=error
 # The gate's web tests then run instead of reporting themselves skipped.
 export BUOYANCY_WEB_REQUIRED=1
-# The desktop tests (weston, icewm, xfwm4) run too: setup.sh installed their programs.
+# The desktop tests (weston, icewm, fluxbox, xfwm4) run too: setup.sh installed their programs.
 export BUOYANCY_DESKTOPS_REQUIRED=1
 
 step "build and test every build of the gate"

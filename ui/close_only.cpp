@@ -1,48 +1,11 @@
 #include "close_only.h"
 
-#include <xcb/xcb.h>
-
-#include <QByteArray>
 #include <QGuiApplication>
 #include <QWidget>
-#include <cstdlib>
-#include <cstring>
+
+#include "window_manager.h"
 
 namespace buoyancy {
-
-namespace {
-
-xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
-  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-      c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-  const xcb_atom_t atom = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-  std::free(reply);
-  return atom;
-}
-
-// The first window property `property` of `window` holds, as text; empty when unset.
-QByteArray Property(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property,
-                    xcb_atom_t type) {
-  xcb_get_property_reply_t* reply =
-      xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, type, 0, 256), nullptr);
-  QByteArray value;
-  if (reply != nullptr)
-    value = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)),
-                       xcb_get_property_value_length(reply));
-  std::free(reply);
-  return value;
-}
-
-// The running window manager's name, as it announces itself (EWMH); empty without one.
-QByteArray WindowManagerName(xcb_connection_t* c, xcb_window_t root) {
-  const QByteArray check = Property(c, root, Atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
-  if (check.size() < static_cast<int>(sizeof(xcb_window_t))) return {};
-  xcb_window_t manager;
-  std::memcpy(&manager, check.constData(), sizeof manager);
-  return Property(c, manager, Atom(c, "_NET_WM_NAME"), Atom(c, "UTF8_STRING"));
-}
-
-}  // namespace
 
 void OfferOnlyClose(QWidget& box) {
   if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
@@ -50,12 +13,7 @@ void OfferOnlyClose(QWidget& box) {
   if (x11 == nullptr) return;
   xcb_connection_t* c = x11->connection();
   const auto window = static_cast<xcb_window_t>(box.winId());
-  xcb_get_geometry_reply_t* geometry =
-      xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
-  if (geometry == nullptr) return;
-  const xcb_window_t root = geometry->root;
-  std::free(geometry);
-  if (WindowManagerName(c, root) != "Openbox") return;
+  if (WindowManagerName(c, window) != "Openbox") return;
   const xcb_atom_t types[] = {Atom(c, "_NET_WM_WINDOW_TYPE_TOOLBAR"),
                               Atom(c, "_NET_WM_WINDOW_TYPE_DIALOG")};
   xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, Atom(c, "_NET_WM_WINDOW_TYPE"),

@@ -2,6 +2,11 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "window_manager.h"
 
 namespace buoyancy {
 
@@ -9,6 +14,36 @@ namespace {
 
 // X11 sizes are 16-bit.
 constexpr int LargerThanAnyScreen = 32767;
+
+// _MOTIF_WM_HINTS: flags, functions, decorations, input mode, status.
+constexpr uint32_t MwmHintsFunctions = 1;
+constexpr uint32_t MwmFuncMove = 4;
+constexpr uint32_t MwmFuncMinimize = 8;
+constexpr uint32_t MwmFuncMaximize = 16;
+constexpr uint32_t MwmFuncClose = 32;
+
+// fluxbox now and then maximises a window with resize steps short of the screen, as if the
+// steps still held. A window whose Motif functions leave out resizing it maximises whole, and
+// shows no resize grips. Needs the window to exist.
+void RefuseResizeUnderFluxbox(QWidget& window) {
+  if (!window.testAttribute(Qt::WA_WState_Created)) return;
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (x11 == nullptr) return;
+  xcb_connection_t* c = x11->connection();
+  const auto id = static_cast<xcb_window_t>(window.winId());
+  if (WindowManagerName(c, id) != "Fluxbox") return;
+  const xcb_atom_t hints = Atom(c, "_MOTIF_WM_HINTS");
+  uint32_t value[5] = {};
+  xcb_get_property_reply_t* reply =
+      xcb_get_property_reply(c, xcb_get_property(c, 0, id, hints, hints, 0, 5), nullptr);
+  if (reply != nullptr && xcb_get_property_value_length(reply) == sizeof value)
+    std::memcpy(value, xcb_get_property_value(reply), sizeof value);
+  std::free(reply);
+  value[0] |= MwmHintsFunctions;
+  value[1] = MwmFuncMove | MwmFuncMinimize | MwmFuncMaximize | MwmFuncClose;
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, hints, hints, 32, 5, value);
+  xcb_flush(c);
+}
 
 }  // namespace
 
@@ -25,6 +60,7 @@ void FixBorder(QWidget& window, QSize size) {
     window.setBaseSize(size);
     window.setSizeIncrement(LargerThanAnyScreen, LargerThanAnyScreen);
   }
+  RefuseResizeUnderFluxbox(window);
 }
 
 }  // namespace buoyancy

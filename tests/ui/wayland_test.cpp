@@ -6,7 +6,9 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <cstdlib>
+#include <functional>
 
 #include "picture.h"
 #include "window_fixture.h"
@@ -84,6 +86,37 @@ TEST_F(WindowTest, PictureDrawnBehindThePanel) {
   }
   // The ball, 0.15 m across, is a small disc at the vessel's bottom.
   EXPECT_GT(DrawnPixels(moving, box), DrawnPixels(still, box) + 15) << "no ball drawn";
+}
+
+// Maximise fills the output, asked for by the program or by the maximise button Qt draws in
+// the frame (which sets the states of the window, not of the widget, and so reaches the
+// widget only after the compositor's answer), and restore brings the size back. A size
+// bound kept on the window while the compositor maximises it breaks the second way: Qt then
+// answers a maximised configure with the bound size, a protocol error that ends the program.
+TEST_F(WindowTest, MaximiseAndRestore) {
+  const QSize size = form->size();
+  QWindow* window = form->windowHandle();
+  ASSERT_NE(window, nullptr);
+  const QSize output = form->screen()->size();
+  const struct {
+    const char* by;
+    std::function<void(Qt::WindowState)> show;
+  } ways[] = {
+      {"the program", [&](Qt::WindowState state) { form->setWindowState(state); }},
+      {"the frame's button", [&](Qt::WindowState state) { window->setWindowStates(state); }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.by);
+    way.show(Qt::WindowMaximized);
+    ASSERT_TRUE(WaitFor([&] {
+      return form->frameGeometry().width() == output.width() && form->height() > size.height();
+    })) << "not maximised: "
+        << form->frameGeometry().width() << "x" << form->height();
+
+    way.show(Qt::WindowNoState);
+    ASSERT_TRUE(WaitFor([&] { return form->size() == size; }))
+        << "not restored: " << form->width() << "x" << form->height();
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
-// The window under a real window manager (the tests run under openbox and icewm): it has a frame,
+// The window under a real window manager (openbox, icewm, fluxbox, xfwm4): it has a frame,
 // so the outer size differs from the client area, and it can be maximised, minimised and dragged.
+#include "window_manager.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QProcess>
@@ -64,9 +66,16 @@ TEST_F(FramedWindowTest, PictureFollowsTheOuterFramesAspectRatio) {
   ExpectVesselWhereTheViewPutsIt(OnScreen(*form), MappingOf(*form));
 }
 
-// The border is fixed: dragging its edge or its corner changes nothing, while an ordinary
-// window's corner drag, done right after, resizes that window (some window managers, fluxbox,
-// resize only from the grips at the bottom corners). Maximise and restore still work, and the
+// fluxbox binds a drag on any window's border to moving the window, never to resizing it.
+bool BorderDragMoves(const QWidget& window) {
+  return buoyancy::WindowManagerName(XConnection(), static_cast<xcb_window_t>(window.winId())) ==
+         "Fluxbox";
+}
+
+// The border is fixed: dragging its edge or its corner changes nothing (where the window
+// manager moves windows by their border, nothing but the place), while an ordinary window's
+// corner drag, done right after, resizes that window (some window managers, fluxbox, resize
+// only from the grips at the bottom corners). Maximise and restore still work, and the
 // picture follows.
 TEST_F(FramedWindowTest, BorderRefusesADragWhileMaximiseWorks) {
   QWidget ordinary;
@@ -81,14 +90,21 @@ TEST_F(FramedWindowTest, BorderRefusesADragWhileMaximiseWorks) {
   ASSERT_FALSE(before.isNull());
   const QPoint formEdge(before.right(), before.center().y());
   Drag(formEdge, formEdge + QPoint(80, 0));
-  Drag(Grip(before), Grip(before) + QPoint(80, 40));
+  // Where the edge drag moved the window, its corner went with it.
+  const QRect moved = SettledFrame(*form).outer;
+  ASSERT_FALSE(moved.isNull());
+  Drag(Grip(moved), Grip(moved) + QPoint(80, 40));
   const QPoint ordinaryGrip = Grip(SettledFrame(ordinary).outer);
   Drag(ordinaryGrip, ordinaryGrip + QPoint(80, 40));
   // The window manager handles the drags in order: once the second has resized its window,
   // the first has been dealt with.
   ASSERT_TRUE(WaitFor([&] { return ordinary.width() > 240; }))
       << "an ordinary corner drag did nothing; width " << ordinary.width();
-  EXPECT_EQ(SettledFrame(*form).outer, before);
+  const QRect after = SettledFrame(*form).outer;
+  EXPECT_EQ(after.size(), before.size());
+  if (!BorderDragMoves(*form)) {
+    EXPECT_EQ(after.topLeft(), before.topLeft());
+  }
   EXPECT_EQ(form->size(), QSize(781, 614));
 
   const QPoint panel = form->Panel1->mapTo(form.get(), QPoint(0, 0));

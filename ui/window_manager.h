@@ -1,0 +1,16 @@
+#pragma once
+
+#include <xcb/xcb.h>
+
+#include <QByteArray>
+
+namespace buoyancy {
+
+// The atom called `name` on the X server `c`; XCB_ATOM_NONE when it cannot be had.
+xcb_atom_t Atom(xcb_connection_t* c, const char* name);
+
+// The name the window manager running on the screen of `window` (an existing X window)
+// announces (EWMH), such as "Openbox" or "Fluxbox"; empty without one.
+QByteArray WindowManagerName(xcb_connection_t* c, xcb_window_t window);
+
+}  // namespace buoyancy
