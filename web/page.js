@@ -364,12 +364,8 @@ Module.page = (function() {
     separatorBytes: function() { return encoder.encode(decimalSeparator()); },
     outerWidth: function() { return DesignedOuterWidth; },
     outerHeight: function() { return DesignedOuterHeight; },
-    // Read on every refresh tick: the buffer is brought to the shown size first, whatever
-    // changed it (a layout, a font, a scroll bar) without an event of its own.
-    pictureWidth: function() {
-      fitPicture();
-      return picture.width;
-    },
+    // The observers above keep the buffer at the shown size, so a refresh tick only reads it.
+    pictureWidth: function() { return picture.width; },
     pictureHeight: function() { return picture.height; },
     setPictureName: function(context, source) {
       pictureName = [context, source];
