@@ -22,5 +22,7 @@ if(BUOYANCY_SANITIZE)
   endif()
   configure_file(${CMAKE_CURRENT_LIST_DIR}/sanitizer_defaults.cpp.in
     ${PROJECT_BINARY_DIR}/sanitizer_defaults.cpp @ONLY)
-  target_sources(buoyancy_sanitizers INTERFACE ${PROJECT_BINARY_DIR}/sanitizer_defaults.cpp)
+  # Into programs only: a library would carry an unused copy of it.
+  target_sources(buoyancy_sanitizers INTERFACE
+    $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${PROJECT_BINARY_DIR}/sanitizer_defaults.cpp>)
 endif()
