@@ -100,6 +100,8 @@ Module.page = (function() {
       label.style.marginTop = '';
       if (phone) return;
       var shown = label.textContent;
+      // The original caption always has its room; measuring it would only cost layouts.
+      if (shown === entry[2]) return;
       var designedHeight = label.offsetHeight;
       label.textContent = entry[2];
       var room = Math.max(label.offsetWidth,
