@@ -110,9 +110,11 @@ TEST_F(FramedWindowTest, BorderRefusesADragWhileMaximiseWorks) {
   const QPoint panel = form->Panel1->mapTo(form.get(), QPoint(0, 0));
   form->showMaximized();
   QScrollArea* area = form->ScrollArea();
+  // The scroll area may pass through a layout with one bar on its way to the full size.
   ASSERT_TRUE(WaitFor([&] {
     return form->width() > 1000 && form->height() > 700 &&
            !area->horizontalScrollBar()->isVisible() &&
+           !area->verticalScrollBar()->isVisible() &&
            form->Surface()->PixelWidth() == area->viewport()->width();
   })) << "not maximised: "
       << form->width() << "x" << form->height();
@@ -126,8 +128,10 @@ TEST_F(FramedWindowTest, BorderRefusesADragWhileMaximiseWorks) {
   ExpectVesselWhereTheViewPutsIt(OnScreen(*form), MappingOf(*form), {0.0}, 2.0);
 
   form->showNormal();
-  ASSERT_TRUE(WaitFor(
-      [&] { return form->size() == QSize(781, 614) && area->horizontalScrollBar()->isVisible(); }));
+  ASSERT_TRUE(WaitFor([&] {
+    return form->size() == QSize(781, 614) && area->horizontalScrollBar()->isVisible() &&
+           area->verticalScrollBar()->isVisible();
+  }));
   EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
   EXPECT_TRUE(area->verticalScrollBar()->isVisible());
   ASSERT_TRUE(WaitFor([&] { return form->Surface()->PixelWidth() == area->viewport()->width(); }));
