@@ -61,10 +61,6 @@ GLuint CompiledShader(GLenum type, const char* source) {
   return shader;
 }
 
-void SetColour(GLint location, Colour colour) {
-  glUniform4f(location, colour.Red, colour.Green, colour.Blue, colour.Alpha);
-}
-
 void SetMatrix(GLint location, const Matrix4& matrix) {
   const std::array<float, 16> m = ToFloat(matrix);
   glUniformMatrix4fv(location, 1, GL_FALSE, m.data());
@@ -87,7 +83,7 @@ WebGLScene::WebGLScene() {
   glUseProgram(program_);
   matrixLocation_ = glGetUniformLocation(program_, "modelView");
   colourLocation_ = glGetUniformLocation(program_, "colour");
-  SetColour(colourLocation_, DrawColour);
+  SetColour(DrawColour);
 
   glGenBuffers(1, &buffer_);
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
@@ -107,21 +103,58 @@ WebGLScene::~WebGLScene() {
 }
 
 void WebGLScene::SetupView(int width, int height, Extended aspectRatio) {
+  const Matrix4 view = ViewMatrix(aspectRatio);
+  if (width == width_ && height == height_ && view == view_) return;
   glViewport(0, 0, width, height);
-  view_ = ViewMatrix(aspectRatio);
+  width_ = width;
+  height_ = height;
+  view_ = view;
+  volume_ = ViewVolumeFor(aspectRatio);
+  FitCulling();
+  drawn_ = false;
 }
 
 void WebGLScene::DrawFrame(const SimulationState& state) {
   FitBall(state.BallRadius.ToDouble());
+  // glTranslatef takes the height in single precision.
+  const float height = state.BallHeight.ToFloat();
+  if (drawn_ && height == drawnHeight_) return;
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   SetMatrix(matrixLocation_, view_);
   glDrawArrays(GL_LINES, 0, VesselPoints);
-  // glTranslatef takes the height in single precision.
-  SetMatrix(matrixLocation_, Translated(view_, 0.0, state.BallHeight.ToFloat(), 0.0));
+  SetMatrix(matrixLocation_, Translated(view_, 0.0, height, 0.0));
   glDrawElements(GL_TRIANGLES, ballIndices_, GL_UNSIGNED_SHORT, nullptr);
+  drawn_ = true;
+  drawnHeight_ = height;
 }
 
-void WebGLScene::SetupLighting() { SetColour(colourLocation_, AmbientColour(DrawColour)); }
+void WebGLScene::SetupLighting() { SetColour(AmbientColour(DrawColour)); }
+
+void WebGLScene::SetColour(Colour colour) {
+  if (std::memcmp(&colour, &colour_, sizeof colour) == 0) return;
+  glUniform4f(colourLocation_, colour.Red, colour.Green, colour.Blue, colour.Alpha);
+  colour_ = colour;
+  drawn_ = false;
+}
+
+// On a whole sphere every back face lies behind a front face that covers the same pixels in
+// the same colour, so leaving the back faces out changes no pixel and spares the GPU half the
+// ball. A ball cut open by the near or far plane shows its inside, though: there the back
+// faces are drawn. The margin covers the rounding of the sphere's points.
+void WebGLScene::FitCulling() {
+  constexpr double Margin = 1e-4;
+  const double distance = -static_cast<double>(EyeZ);
+  // A negative radius turns the sphere inside out: its faces wind the other way.
+  const bool whole = ballRadius_ > 0 && distance - ballRadius_ > volume_.Near + Margin &&
+                     distance + ballRadius_ < volume_.Far - Margin;
+  if (whole == culling_) return;
+  if (whole) {
+    glEnable(GL_CULL_FACE);
+  } else {
+    glDisable(GL_CULL_FACE);
+  }
+  culling_ = whole;
+}
 
 void WebGLScene::FitBall(double radius) {
   if (radius == ballRadius_) return;
@@ -140,6 +173,8 @@ void WebGLScene::FitBall(double radius) {
                GL_STATIC_DRAW);
   ballRadius_ = radius;
   ballIndices_ = static_cast<GLsizei>(ball.Indices.size());
+  FitCulling();
+  drawn_ = false;
 }
 
 }  // namespace buoyancy

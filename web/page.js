@@ -18,6 +18,8 @@ Module.page = (function() {
   var LargestBuffer = 4096;
 
   var picture = element('picture');
+  // Times the picture's canvas was resized, each of which empties its drawing buffer.
+  var pictureResets = 0;
 
   // The language of the texts: the original's own ('original': Russian labels, English
   // messages) or a translation of Module.translations (built from i18n/*.ts, the window's own
@@ -201,6 +203,7 @@ Module.page = (function() {
     var width = Math.round(box.width * ratio);
     var height = Math.round(box.height * ratio);
     // Setting a canvas's size clears it, even to the same size.
+    if (picture.width !== width || picture.height !== height) pictureResets++;
     if (picture.width !== width) picture.width = width;
     if (picture.height !== height) picture.height = height;
   }
@@ -369,6 +372,7 @@ Module.page = (function() {
     // The observers above keep the buffer at the shown size, so a refresh tick only reads it.
     pictureWidth: function() { return picture.width; },
     pictureHeight: function() { return picture.height; },
+    pictureResets: function() { return pictureResets; },
     setPictureName: function(context, source) {
       pictureName = [context, source];
       showText(picture, context, source, 'aria-label');

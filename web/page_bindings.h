@@ -34,6 +34,8 @@ int OuterHeight();
 // The picture's drawing buffer: the device pixels it is shown with.
 int PictureWidth();
 int PictureHeight();
+// How many times the page has resized the picture's canvas, which empties its buffer.
+int PictureResets();
 
 // The picture's text alternative (its accessible name): `name`, a source text in `context`.
 void SetPictureName(const char* context, const char* name);

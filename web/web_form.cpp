@@ -14,7 +14,8 @@ namespace {
 
 // The drawing surface: WebGL 1 on the picture canvas, with a depth buffer and no alpha, so
 // the clear colour's alpha of 0.5 never lets the page show through; no antialiasing, so lines
-// and edges fall on whole pixels as on the desktop.
+// and edges fall on whole pixels as on the desktop. The buffer is kept between frames: a frame
+// that would draw the same picture is left out, and the canvas must still hold it then.
 EMSCRIPTEN_WEBGL_CONTEXT_HANDLE CreatePictureContext() {
   EmscriptenWebGLContextAttributes attributes;
   emscripten_webgl_init_context_attributes(&attributes);
@@ -22,6 +23,7 @@ EMSCRIPTEN_WEBGL_CONTEXT_HANDLE CreatePictureContext() {
   attributes.depth = EM_TRUE;
   attributes.stencil = EM_FALSE;
   attributes.antialias = EM_FALSE;
+  attributes.preserveDrawingBuffer = EM_TRUE;
   attributes.majorVersion = 1;
   attributes.minorVersion = 0;
   const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
@@ -71,6 +73,12 @@ void TForm1::FormDestroy() {
 void TForm1::FormResize() {
   SpeakState();
   if (FScene == nullptr) return;
+  // A canvas resized and back between two ticks has the same size but an empty buffer.
+  const int resets = web::PictureResets();
+  if (resets != FPictureResets) {
+    FPictureResets = resets;
+    FScene->Invalidate();
+  }
   FScene->SetupView(web::PictureWidth(), web::PictureHeight(),
                     buoyancy::AspectRatio(web::OuterWidth(), web::OuterHeight()));
   // The browser's counterpart of invalidating the window: one paint at the next frame.
