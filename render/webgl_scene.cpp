@@ -144,8 +144,7 @@ void WebGLScene::SetColour(Colour colour) {
 void WebGLScene::FitCulling() {
   constexpr double Margin = 1e-4;
   const double distance = -static_cast<double>(EyeZ);
-  // A negative radius turns the sphere inside out: its faces wind the other way.
-  const bool whole = ballRadius_ > 0 && distance - ballRadius_ > volume_.Near + Margin &&
+  const bool whole = distance - ballRadius_ > volume_.Near + Margin &&
                      distance + ballRadius_ < volume_.Far - Margin;
   if (whole == culling_) return;
   if (whole) {

@@ -135,16 +135,31 @@ Module.page = (function() {
       return code;
     }
   }
+  // Naming languages is slow the first time (Intl loads its data): the shown one is named at
+  // once, the others when the page is idle after its first frame, or as the chooser is reached.
+  var languagesNamed = false;
+  function nameLanguages() {
+    if (languagesNamed) return;
+    languagesNamed = true;
+    [].forEach.call(element('language').options, function(option) {
+      option.textContent = languageName(option.value);
+    });
+  }
   function setUpChooser() {
     var chooser = element('language');
     [Original].concat(Object.keys(translations).sort()).forEach(function(code) {
       var option = document.createElement('option');
       option.value = code;
-      option.textContent = languageName(code);
+      option.textContent = code === language ? languageName(code) : code;
       option.lang = code === Original ? 'en' : code;
       chooser.appendChild(option);
     });
     chooser.value = language;
+    ['focus', 'pointerdown', 'mousedown', 'touchstart'].forEach(function(type) {
+      chooser.addEventListener(type, nameLanguages);
+    });
+    if (window.requestIdleCallback) window.requestIdleCallback(nameLanguages, { timeout: 1000 });
+    else setTimeout(nameLanguages, 250);
     chooser.addEventListener('change', function() {
       language = chooser.value;
       rememberLanguage(language);

@@ -214,6 +214,30 @@ describe('the page in a browser whose language writes 1.5', () => {
     assert.deepEqual(page.buoyancyErrors, []);
   });
 
+  it('draws nothing again while the picture stays the same, and draws each move', async () => {
+    const page = await openPage(browser);
+    const map = await mappingOf(page);
+    const lines = lineRows(await grabPicture(page), map);
+    const clearsWithin = (ms) => page.evaluate((wait) => new Promise((resolve) => {
+      const gl = document.getElementById('picture').getContext('webgl');
+      const clear = gl.clear;
+      let clears = 0;
+      gl.clear = function(mask) {
+        clears++;
+        return clear.call(this, mask);
+      };
+      setTimeout(() => {
+        delete gl.clear;
+        resolve(clears);
+      }, wait);
+    }), ms);
+    assert.equal(await clearsWithin(500), 0, 'frames drawn while nothing moved');
+    // What the canvas holds is still the picture.
+    assert.deepEqual(lineRows(await grabPicture(page), map), lines);
+    await page.click('#BitBtn1');
+    assert.ok(await clearsWithin(500) > 10, 'the moving ball is not drawn');
+  });
+
   it('Go! pressed again during a run leaves the immersion timer running on its period', async () => {
     const page = await openPage(browser);
     // Every interval the page sets or clears from now on.

@@ -163,6 +163,15 @@ export const scenarios = [
     },
   },
   {
+    name: 'the chooser names each language in that language once the page is up',
+    async run(page) {
+      const names = () => page.evaluate(() =>
+        [...document.getElementById('language').options].map((option) => option.textContent));
+      await until(async () => (await names())[1] !== 'de', 5000, 'the languages named');
+      assert.deepEqual(await names(), ['Original', 'Deutsch', 'English']);
+    },
+  },
+  {
     name: 'Exit ends the program and says so',
     async run(page) {
       await page.click('#BitBtn1');
