@@ -234,6 +234,18 @@ describe('the page in a browser whose language writes 1.5', () => {
     assert.equal(await clearsWithin(500), 0, 'frames drawn while nothing moved');
     // What the canvas holds is still the picture.
     assert.deepEqual(lineRows(await grabPicture(page), map), lines);
+    // A resize empties the canvas: the still picture is drawn again at the new size.
+    await page.setViewportSize({ width: 700, height: 900 });
+    await page.waitForTimeout(200);
+    const scaled = await mappingOf(page);
+    assert.ok(scaled.width < map.width, `buffer ${scaled.width} wide`);
+    const image = await grabPicture(page);
+    for (const y of [0, 8]) {
+      assert.ok(drawnNear(image, scaled.column(2.5), scaled.row(y)), `line at y ${y}`);
+    }
+    await page.setViewportSize({ width: 1400, height: 900 });
+    await page.waitForTimeout(200);
+    assert.deepEqual(lineRows(await grabPicture(page), map), lines);
     await page.click('#BitBtn1');
     assert.ok(await clearsWithin(500) > 10, 'the moving ball is not drawn');
   });
