@@ -136,7 +136,7 @@ Module.page = (function() {
     }
   }
   // Naming languages is slow the first time (Intl loads its data): the shown one is named at
-  // once, the others when the page is idle after its first frame, or as the chooser is reached.
+  // once, the others once the picture's first frame is out, or as the chooser is reached.
   var languagesNamed = false;
   function nameLanguages() {
     if (languagesNamed) return;
@@ -158,8 +158,6 @@ Module.page = (function() {
     ['focus', 'pointerdown', 'mousedown', 'touchstart'].forEach(function(type) {
       chooser.addEventListener(type, nameLanguages);
     });
-    if (window.requestIdleCallback) window.requestIdleCallback(nameLanguages, { timeout: 1000 });
-    else setTimeout(nameLanguages, 250);
     chooser.addEventListener('change', function() {
       language = chooser.value;
       rememberLanguage(language);
@@ -393,7 +391,11 @@ Module.page = (function() {
       showText(picture, context, source, 'aria-label');
     },
     setStateSentence: setStateSentence,
+    // Called in the animation frame that drew the first picture: what waited for it runs once
+    // that frame is on its way.
+    firstFrameDrawn: function() { setTimeout(nameLanguages, 0); },
     showNoPicture: function(context, source) {
+      setTimeout(nameLanguages, 0);
       var note = element('noPicture');
       noPictureNote = [context, source];
       showText(note, context, source);

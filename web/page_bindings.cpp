@@ -24,6 +24,7 @@ EM_JS(int, page_outer_height, (), { return Module.page.outerHeight(); });
 EM_JS(int, page_picture_width, (), { return Module.page.pictureWidth(); });
 EM_JS(int, page_picture_height, (), { return Module.page.pictureHeight(); });
 EM_JS(int, page_picture_resets, (), { return Module.page.pictureResets(); });
+EM_JS(void, page_first_frame_drawn, (), { Module.page.firstFrameDrawn(); });
 EM_JS(void, page_set_picture_name, (const char* context, const char* text),
       { Module.page.setPictureName(UTF8ToString(context), UTF8ToString(text)); });
 EM_JS(void, page_set_state_sentence, (const char* context, const char* text),
@@ -60,6 +61,7 @@ int OuterHeight() { return page_outer_height(); }
 int PictureWidth() { return page_picture_width(); }
 int PictureHeight() { return page_picture_height(); }
 int PictureResets() { return page_picture_resets(); }
+void FirstFrameDrawn() { page_first_frame_drawn(); }
 void SetPictureName(const char* context, const char* name) { page_set_picture_name(context, name); }
 void SetStateSentence(const char* context, const char* sentence) {
   page_set_state_sentence(context, sentence);

@@ -37,6 +37,10 @@ int PictureHeight();
 // How many times the page has resized the picture's canvas, which empties its buffer.
 int PictureResets();
 
+// Tells the page that the picture's first frame is drawn: what the page put off so as not to
+// delay it may run now.
+void FirstFrameDrawn();
+
 // The picture's text alternative (its accessible name): `name`, a source text in `context`.
 void SetPictureName(const char* context, const char* name);
 

@@ -107,6 +107,10 @@ void TForm1::FormPaint() {
   FScene->DrawFrame(Simulation());
   // The browser presents the frame once this returns; lighting set now affects the next one.
   FScene->SetupLighting();
+  if (!FFirstFrameDrawn) {
+    FFirstFrameDrawn = true;
+    web::FirstFrameDrawn();
+  }
 }
 
 void TForm1::BitBtn3Click() {

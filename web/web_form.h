@@ -48,6 +48,7 @@ class TForm1 : private buoyancy::FormView, public buoyancy::FormCore {
   EMSCRIPTEN_WEBGL_CONTEXT_HANDLE FRenderContext = 0;
   std::unique_ptr<buoyancy::WebGLScene> FScene;  // null without WebGL: no picture
   bool FPaintPending = false;
+  bool FFirstFrameDrawn = false;
   int FPictureResets = 0;  // the page's count of canvas resizes the scene has been told of
   std::string FSpokenState;
 };
