@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <QWidget>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 
 #include "window_manager.h"
@@ -34,11 +33,10 @@ void RefuseResizeUnderFluxbox(QWidget& window) {
   if (WindowManagerName(c, id) != "Fluxbox") return;
   const xcb_atom_t hints = Atom(c, "_MOTIF_WM_HINTS");
   uint32_t value[5] = {};
-  xcb_get_property_reply_t* reply =
-      xcb_get_property_reply(c, xcb_get_property(c, 0, id, hints, hints, 0, 5), nullptr);
-  if (reply != nullptr && xcb_get_property_value_length(reply) == sizeof value)
-    std::memcpy(value, xcb_get_property_value(reply), sizeof value);
-  std::free(reply);
+  const QByteArray held = Property(c, id, hints, hints);
+  if (held.size() == static_cast<int>(sizeof value)) {
+    std::memcpy(value, held.constData(), sizeof value);
+  }
   value[0] |= MwmHintsFunctions;
   value[1] = MwmFuncMove | MwmFuncMinimize | MwmFuncMaximize | MwmFuncClose;
   xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, hints, hints, 32, 5, value);

@@ -5,9 +5,6 @@
 
 namespace buoyancy {
 
-namespace {
-
-// The first window property `property` of `window` holds, as bytes; empty when unset.
 QByteArray Property(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property,
                     xcb_atom_t type) {
   xcb_get_property_reply_t* reply =
@@ -19,8 +16,6 @@ QByteArray Property(xcb_connection_t* c, xcb_window_t window, xcb_atom_t propert
   std::free(reply);
   return value;
 }
-
-}  // namespace
 
 xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
   xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(

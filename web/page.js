@@ -155,9 +155,8 @@ Module.page = (function() {
       chooser.appendChild(option);
     });
     chooser.value = language;
-    ['focus', 'pointerdown', 'mousedown', 'touchstart'].forEach(function(type) {
-      chooser.addEventListener(type, nameLanguages);
-    });
+    chooser.addEventListener('focus', nameLanguages);
+    chooser.addEventListener('pointerdown', nameLanguages);
     chooser.addEventListener('change', function() {
       language = chooser.value;
       rememberLanguage(language);
