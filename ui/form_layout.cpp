@@ -1,41 +1,51 @@
-// The window as designed: geometry, colours, font, the panel and its controls, tab order.
+// The window as designed (the designed layout's geometry, font, controls and tab order) in Qt
+// widgets, with the colours and the picture behind the panel.
 #include <QCoreApplication>
 #include <QFont>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QScreen>
-#include <QWindow>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
-
+#include <QWindow>
 #include <algorithm>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "application_title.h"
 #include "composed_surface.h"
+#include "designed_layout.h"
 #include "drawing_surface.h"
 #include "fixed_border.h"
 #include "program_icon.h"
 #include "spoken_state.h"
-#include "window_placement.h"
 #include "unit1.h"
+#include "window_placement.h"
 
 namespace {
 
 // Windows' default active-border grey; Qt's palette has no such role.
 const QColor ActiveBorderColour(180, 180, 180);
 
-// The extent of the controls: the panel ends at x 785 and y 617, past the designed client
-// area of 781 x 614, which is what brings up both scroll bars.
-constexpr int ContentWidth = -24 + 809;
-constexpr int ContentHeight = 528 + 89;
+using buoyancy::ControlKind;
+using buoyancy::DesignedControl;
+using buoyancy::DesignedForm;
+using buoyancy::DesignedPanel;
+
+// The extent of the controls: the panel ends past the designed client area (at x 785 and
+// y 617 of 781 x 614), which is what brings up both scroll bars.
+constexpr int ContentWidth = DesignedPanel.Left + DesignedPanel.Width;
+constexpr int ContentHeight = DesignedPanel.Top + DesignedPanel.Height;
 
 // Where the window's frame is designed to sit, and its client area.
-constexpr QPoint DesignedPlace(345, 107);
-constexpr QSize DesignedSize(781, 614);
+constexpr QPoint DesignedPlace(DesignedForm.Left, DesignedForm.Top);
+constexpr QSize DesignedSize(DesignedForm.ClientWidth, DesignedForm.ClientHeight);
 
 // A label with the caption `source` (the original's, UTF-8) in the chosen language (context
 // "TForm1" of the translations), sized to its text on the designed line. A translation may
@@ -59,34 +69,88 @@ QLabel* MakeLabel(QWidget* parent, const char* source, int left, int top, int ro
   return label;
 }
 
-QLineEdit* MakeEdit(QWidget* parent, int left, int top, int width) {
-  auto* edit = new QLineEdit(parent);
-  edit->setGeometry(left, top, width, 21);
-  return edit;
+QWidget* MakeControl(QWidget* parent, const DesignedControl& control) {
+  switch (control.Kind) {
+    case ControlKind::Label:
+      return MakeLabel(parent, control.Caption, control.Left, control.Top,
+                       buoyancy::LabelRoom(control));
+    case ControlKind::Edit: {
+      auto* edit = new QLineEdit(parent);
+      edit->setGeometry(control.Left, control.Top, control.Width, control.Height);
+      return edit;
+    }
+    case ControlKind::Button: {
+      auto* button = new QPushButton(QString::fromUtf8(control.Caption), parent);
+      button->setGeometry(control.Left, control.Top, control.Width, control.Height);
+      // Enter in a field must not press any button.
+      button->setAutoDefault(false);
+      button->setDefault(false);
+      return button;
+    }
+  }
+  return nullptr;
 }
 
-QPushButton* MakeButton(QWidget* parent, const QString& text, int left, int width) {
-  auto* button = new QPushButton(text, parent);
-  button->setGeometry(left, 32, width, 25);
-  // Enter in a field must not press any button.
-  button->setAutoDefault(false);
-  button->setDefault(false);
-  return button;
-}
+// The panel's controls, made from the designed layout, by name.
+class Controls {
+ public:
+  explicit Controls(QWidget* panel) {
+    for (const DesignedControl& control : buoyancy::DesignedControls) {
+      FMade[control.Name] = MakeControl(panel, control);
+    }
+  }
+
+  // The control named `name`, of the widget class W; throws where the layout has none such.
+  template <class W>
+  W* Get(const std::string& name) const {
+    const auto found = FMade.find(name);
+    W* widget = found == FMade.end() ? nullptr : qobject_cast<W*>(found->second);
+    if (widget == nullptr) throw std::logic_error("the designed layout has no " + name);
+    return widget;
+  }
+
+  // Each field named by its label, for screen readers.
+  void NameFields() const {
+    for (const DesignedControl& control : buoyancy::DesignedControls) {
+      if (control.Kind == ControlKind::Label) {
+        Get<QLabel>(control.Name)->setBuddy(Get<QWidget>(control.Field));
+      }
+    }
+  }
+
+  // The controls that take focus, in the designed tab order.
+  std::vector<QWidget*> TabOrder() const {
+    std::vector<const DesignedControl*> focusable;
+    for (const DesignedControl& control : buoyancy::DesignedControls) {
+      if (control.Kind != ControlKind::Label) focusable.push_back(&control);
+    }
+    std::sort(focusable.begin(), focusable.end(),
+              [](const DesignedControl* a, const DesignedControl* b) {
+                return a->TabOrder < b->TabOrder;
+              });
+    std::vector<QWidget*> order;
+    for (const DesignedControl* control : focusable) order.push_back(Get<QWidget>(control->Name));
+    return order;
+  }
+
+ private:
+  std::map<std::string, QWidget*> FMade;
+};
 
 }  // namespace
 
 void TForm1::CreateControls() {
-  setWindowTitle(QStringLiteral("Form1"));
+  setWindowTitle(QString::fromUtf8(DesignedForm.Caption));
   setWindowIcon(buoyancy::ProgramIcon());
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
   // The designed face, or the nearest narrow sans serif where it is missing.
   QFont font;
-  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                    QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans Narrow")});
+  QStringList families;
+  for (const char* family : buoyancy::DesignedFontFamilies) families << QString::fromUtf8(family);
+  font.setFamilies(families);
   font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(11);
+  font.setPixelSize(DesignedForm.FontPixelSize);
   setFont(font);
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
@@ -135,7 +199,8 @@ void TForm1::CreateControls() {
   auto* content = new QWidget;
   content->resize(ContentWidth, ContentHeight);
   Panel1 = new QFrame(content);
-  Panel1->setGeometry(-24, 528, 809, 89);
+  Panel1->setGeometry(DesignedPanel.Left, DesignedPanel.Top, DesignedPanel.Width,
+                      DesignedPanel.Height);
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
   QPalette panelPalette = Panel1->palette();
   panelPalette.setColor(QPalette::Window, ActiveBorderColour);
@@ -144,21 +209,18 @@ void TForm1::CreateControls() {
   Panel1->setBackgroundRole(QPalette::Window);
   Panel1->setAutoFillBackground(true);
 
-  // Each label's room runs to the next column (the mass label's to Go!), less a small gap.
-  StaticText4 = MakeLabel(Panel1, "Плотность ж. кг\\м^3, (>0)", 40, 8, 184 - 40 - 4);
-  StaticText2 = MakeLabel(Panel1, "Радиус шара,м, (0;0.5)", 184, 8, 304 - 184 - 4);
-  StaticText1 = MakeLabel(Panel1, "Масса,кг, (>0 )", 304, 8, 432 - 304 - 4);
+  const Controls controls(Panel1);
+  StaticText4 = controls.Get<QLabel>("StaticText4");
+  StaticText2 = controls.Get<QLabel>("StaticText2");
+  StaticText1 = controls.Get<QLabel>("StaticText1");
   // Their default texts are the form core's to write (FormCore::Start).
-  Edit1 = MakeEdit(Panel1, 40, 32, 121);
-  Edit2 = MakeEdit(Panel1, 184, 32, 97);
-  Edit3 = MakeEdit(Panel1, 304, 32, 121);
-  BitBtn1 = MakeButton(Panel1, QStringLiteral("Go!"), 432, 121);
-  BitBtn2 = MakeButton(Panel1, QStringLiteral("Restart"), 560, 113);
-  BitBtn3 = MakeButton(Panel1, QStringLiteral("Exit"), 680, 105);
-  // Each field is named by its label, for screen readers.
-  StaticText4->setBuddy(Edit1);
-  StaticText2->setBuddy(Edit2);
-  StaticText1->setBuddy(Edit3);
+  Edit1 = controls.Get<QLineEdit>("Edit1");
+  Edit2 = controls.Get<QLineEdit>("Edit2");
+  Edit3 = controls.Get<QLineEdit>("Edit3");
+  BitBtn1 = controls.Get<QPushButton>("BitBtn1");
+  BitBtn2 = controls.Get<QPushButton>("BitBtn2");
+  BitBtn3 = controls.Get<QPushButton>("BitBtn3");
+  controls.NameFields();
 
   FScrollArea->setWidget(content);
   // setWidget turns background filling on; the content must let the picture show through.
@@ -170,12 +232,9 @@ void TForm1::CreateControls() {
     content->installEventFilter(this);
   }
 
-  setTabOrder(BitBtn1, Edit2);
-  setTabOrder(Edit2, Edit1);
-  setTabOrder(Edit1, Edit3);
-  setTabOrder(Edit3, BitBtn2);
-  setTabOrder(BitBtn2, BitBtn3);
-  BitBtn1->setFocus();
+  const std::vector<QWidget*> tabOrder = controls.TabOrder();
+  for (std::size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+  tabOrder.front()->setFocus();
 }
 
 void TForm1::PlaceWindow() {
@@ -183,8 +242,8 @@ void TForm1::PlaceWindow() {
   const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
   // Where the screen is scaled the designed place and size may not both fit: the whole window
   // stays on the screen, cut to it if need be, and the scroll bars reach the rest.
-  const QRect client = buoyancy::PlaceOnScreen(DesignedPlace, DesignedSize, frame,
-                                               shown->availableGeometry());
+  const QRect client =
+      buoyancy::PlaceOnScreen(DesignedPlace, DesignedSize, frame, shown->availableGeometry());
   FNormalSize = client.size();
   buoyancy::FixBorder(*this, FNormalSize);
   // A window's position is that of its frame.

@@ -1,0 +1,26 @@
+#include "designed_layout.h"
+
+#include <climits>
+#include <cstring>
+
+namespace buoyancy {
+
+const DesignedControl* FindDesignedControl(const char* name) {
+  for (const DesignedControl& control : DesignedControls) {
+    if (std::strcmp(control.Name, name) == 0) return &control;
+  }
+  return nullptr;
+}
+
+int LabelRoom(const DesignedControl& label) {
+  // The next column starts at the nearest control to the right: a label's or a button's.
+  int next = INT_MAX;
+  for (const DesignedControl& control : DesignedControls) {
+    if (control.Kind != ControlKind::Edit && control.Left > label.Left && control.Left < next) {
+      next = control.Left;
+    }
+  }
+  return next - label.Left - DesignedForm.LabelGap;
+}
+
+}  // namespace buoyancy
