@@ -3,7 +3,7 @@
 #include <emscripten/emscripten.h>
 
 // Texts cross as (pointer, length) in UTF-8 so that a NUL typed into a field survives both ways.
-// The JavaScript side lives in page.js as Module.page.
+// The JavaScript side lives in page/ (joined into one script) as Module.page.
 
 EM_JS(int, page_value_length, (const char* id),
       { return Module.page.valueBytes(UTF8ToString(id)).length; });

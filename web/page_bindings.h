@@ -4,10 +4,10 @@
 
 #include "parameter_entry.h"
 
-// What the page's C++ needs of the HTML page around it (page.js and the markup): the text
+// What the page's C++ needs of the HTML page around it (its script and markup): the text
 // fields, the dialogs, the sizes of the window and the picture, the browser's language, and
 // what assistive technology is told. The program's own texts go to the page with their
-// translation context; the page shows them in its language (page.js).
+// translation context; the page shows them in its language (page/language.js).
 namespace buoyancy::web {
 
 // The text typed into the input element with the given id, in UTF-8 (a NUL inside it

@@ -1,0 +1,103 @@
+// Puts the designed layout (form/designed_layout.json, which the desktop window is built from
+// too) into the page at build time, so that no size or place is written twice:
+//   node layout.mjs LAYOUT.json SHELL.html OUT_SHELL.html OUT_LAYOUT.js
+// OUT_SHELL.html is SHELL.html with each {{ name }} replaced by its value below (the triple
+// braces of emscripten's own {{{ SCRIPT }}} are left alone); OUT_LAYOUT.js sets
+// Module.layout, the numbers the page's script reads.
+import fs from 'node:fs';
+
+const [layoutFile, shellFile, outShell, outScript] = process.argv.slice(2);
+const layout = JSON.parse(fs.readFileSync(layoutFile, 'utf8'));
+const { window: form, panel, controls } = layout;
+
+const escapeHtml = (text) => text.replace(/&/g, '&amp;').replace(/</g, '&lt;')
+  .replace(/>/g, '&gt;').replace(/"/g, '&quot;');
+
+// The style sheet sizes the controls by kind: every control of a kind has the same `key`.
+function shared(kind, key) {
+  const values = new Set(controls.filter((c) => c.kind === kind).map((c) => c[key]));
+  if (values.size !== 1) throw new Error(`${layoutFile}: the ${kind}s differ in ${key}`);
+  return [...values][0];
+}
+
+// The focusable controls' tab indices, from 1, in the window's tab order.
+const tabIndex = {};
+controls.filter((c) => c.kind !== 'label').sort((a, b) => a.tab - b.tab)
+  .forEach((c, i) => { tabIndex[c.name] = i + 1; });
+
+// A control's attributes in the markup: a label's field and place (it sizes itself to its
+// caption), a field's tab index and place, a button's tab index and column (the style sheet
+// gives the row and the heights, which phones change).
+function attributes(control) {
+  const { name, kind, left, top, width } = control;
+  if (kind === 'label') return `for="${control.field}" style="left:${left}px;top:${top}px"`;
+  if (kind === 'edit') {
+    return `tabindex="${tabIndex[name]}" style="left:${left}px;top:${top}px;width:${width}px"`;
+  }
+  if (kind === 'button') return `tabindex="${tabIndex[name]}" style="left:${left}px;width:${width}px"`;
+  throw new Error(`${layoutFile}: ${name} is of no known kind (${kind})`);
+}
+
+// The widest a label may be before it wraps, at least: the room up to the next column (a
+// label's or a button's) less the gap.
+function labelRoom(label) {
+  const next = Math.min(...controls.filter((c) => c.kind !== 'edit' && c.left > label.left)
+    .map((c) => c.left));
+  return next - label.left - layout.labelGap;
+}
+
+const px = (n) => `${n}px`;
+const values = {
+  'window.caption': escapeHtml(form.caption),
+  'window.font': `${px(form.font.pixelSize)} ` +
+    form.font.families.map((f) => `"${f}"`).join(', ') + ', sans-serif',
+  'client.width': px(form.clientWidth),
+  'client.height': px(form.clientHeight),
+  'client.ratio': `${form.clientWidth} / ${form.clientHeight}`,
+  // The picture's drawing buffer before the page's script first fits it: one pixel a CSS px.
+  'client.pixels.width': `${form.clientWidth}`,
+  'client.pixels.height': `${form.clientHeight}`,
+  'caption.height': px(form.captionHeight),
+  // The caption strip, which carries the frame's top edge too.
+  'caption.strip': px(form.captionHeight + form.borderWidth),
+  // The frame's bottom edge, under the caption and the client area.
+  'frame.bottom': px(form.captionHeight + form.clientHeight),
+  'border.width': px(form.borderWidth),
+  'border.outside': px(-form.borderWidth),
+  'panel.left': px(panel.left),
+  'panel.top': px(panel.top),
+  'panel.width': px(panel.width),
+  'panel.height': px(panel.height),
+  'label.height': px(shared('label', 'height')),
+  'edit.height': px(shared('edit', 'height')),
+  'button.top': px(shared('button', 'top')),
+  'button.height': px(shared('button', 'height')),
+  // Media queries: from the phone's width up, the designed window; below it, the phone's.
+  'phone.below': px(layout.phone.belowWidth),
+  'phone.widest': px(layout.phone.belowWidth - 0.02),
+};
+for (const control of controls) {
+  values[control.name] = attributes(control);
+  if (control.caption !== undefined) values[`${control.name}.caption`] = escapeHtml(control.caption);
+}
+
+const used = new Set();
+const shell = fs.readFileSync(shellFile, 'utf8').replace(/(?<!\{)\{\{ *([\w.]+) *\}\}(?!\})/g,
+  (all, name) => {
+    if (!(name in values)) throw new Error(`${shellFile}: nothing in the layout for ${all}`);
+    used.add(name);
+    return values[name];
+  });
+const unused = Object.keys(values).filter((name) => !used.has(name));
+if (unused.length > 0) throw new Error(`${shellFile}: the layout's ${unused.join(', ')} unused`);
+fs.writeFileSync(outShell, shell);
+
+const page = {
+  outerWidth: form.clientWidth + 2 * form.borderWidth,
+  outerHeight: form.clientHeight + form.captionHeight + 2 * form.borderWidth,
+  phoneWidth: layout.phone.belowWidth,
+  labelRooms: Object.fromEntries(controls.filter((c) => c.kind === 'label')
+    .map((c) => [c.name, labelRoom(c)])),
+};
+fs.writeFileSync(outScript, `// Generated from ${layoutFile.split('/').pop()}.\n` +
+                            `Module.layout = ${JSON.stringify(page, null, 1)};\n`);

@@ -1,0 +1,117 @@
+// Fitting the window and the picture to the screen: the window scaled down to a narrower
+// screen, laid out anew on a phone, the labels' captions wrapped where a translation is long,
+// and the picture's drawing buffer kept at the device pixels it is shown with.
+
+// The window as designed, caption and border included (Module.layout, from the designed
+// layout). The view's aspect ratio comes from it at every screen size.
+var DesignedOuterWidth = Module.layout.outerWidth;
+var DesignedOuterHeight = Module.layout.outerHeight;
+// Below this width the panel goes under the picture (the style sheet's media query) instead
+// of the window being scaled down.
+var PhoneWidth = Module.layout.phoneWidth;
+// The largest drawing buffer asked for, in either direction, however far a user zooms in.
+var LargestBuffer = 4096;
+
+var picture = element('picture');
+// Times the picture's canvas was resized, each of which empties its drawing buffer.
+var pictureResets = 0;
+
+// A label takes the original caption's width or the room up to the next column, whichever
+// is wider; a longer caption wraps at that width and grows upward from the designed line,
+// clear of its field. Phones lay the labels out on rows of their own.
+function fitLabels() {
+  var phone = document.documentElement.clientWidth < PhoneWidth;
+  markupTexts.forEach(function(entry) {
+    var label = entry[0];
+    if (!(label.id in Module.layout.labelRooms)) return;
+    label.classList.remove('wrapped');
+    label.style.width = '';
+    label.style.marginTop = '';
+    if (phone) return;
+    var shown = label.textContent;
+    // The original caption always has its room; measuring it would only cost layouts.
+    if (shown === entry[2]) return;
+    var designedHeight = label.offsetHeight;
+    label.textContent = entry[2];
+    var room = Math.max(label.offsetWidth, Module.layout.labelRooms[label.id]);
+    label.textContent = shown;
+    if (label.offsetWidth <= room) return;
+    label.classList.add('wrapped');
+    label.style.width = room + 'px';
+    label.style.marginTop = Math.min(0, designedHeight - label.offsetHeight) + 'px';
+  });
+}
+
+// Screens narrower than the window (and its margin) show it scaled to their whole width;
+// phones lay it out anew instead.
+function fitWindow() {
+  var form = element('Form1');
+  var screen = element('screen');
+  var root = document.documentElement;
+  root.classList.remove('scaled');
+  var width = root.clientWidth;
+  var scale = 1;
+  if (width >= PhoneWidth) {
+    var body = getComputedStyle(document.body);
+    var room = width - parseFloat(body.marginLeft) - parseFloat(body.marginRight);
+    if (room < form.offsetWidth) {
+      root.classList.add('scaled');
+      scale = Math.min(1, width / form.offsetWidth);
+    }
+  }
+  form.style.transform = scale < 1 ? 'scale(' + scale + ')' : '';
+  screen.style.width = scale < 1 ? form.offsetWidth * scale + 'px' : '';
+  screen.style.height = scale < 1 ? form.offsetHeight * scale + 'px' : '';
+}
+
+// The drawing buffer has exactly the device pixels the picture is shown with: its CSS size
+// times the window's scale (the bounding box includes it), the pinch zoom and the device
+// pixel ratio (which browser zoom changes). Lines then fall on whole pixels at every size.
+function fitPicture() {
+  var box = picture.getBoundingClientRect();
+  if (box.width === 0 || box.height === 0) return;
+  var zoom = window.visualViewport ? window.visualViewport.scale : 1;
+  var ratio = (window.devicePixelRatio || 1) * zoom;
+  ratio = Math.min(ratio, LargestBuffer / Math.max(box.width, box.height));
+  var width = Math.round(box.width * ratio);
+  var height = Math.round(box.height * ratio);
+  // Setting a canvas's size clears it, even to the same size.
+  if (picture.width !== width || picture.height !== height) pictureResets++;
+  if (picture.width !== width) picture.width = width;
+  if (picture.height !== height) picture.height = height;
+}
+
+var wasPhone = null;
+function fit() {
+  var phone = document.documentElement.clientWidth < PhoneWidth;
+  if (phone !== wasPhone) {
+    wasPhone = phone;
+    fitLabels();
+  }
+  fitWindow();
+  fitPicture();
+}
+
+// A change of the device pixel ratio (browser zoom, a move to another screen) fires no
+// resize everywhere; a media query on the current ratio does.
+function watchPixelRatio() {
+  var query = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+  function changed() {
+    query.removeEventListener('change', changed);
+    fit();
+    watchPixelRatio();
+  }
+  query.addEventListener('change', changed);
+}
+
+// Keeps the window and the picture fitted from now on.
+function watchSizes() {
+  fit();
+  window.addEventListener('resize', fit);
+  if (window.visualViewport) window.visualViewport.addEventListener('resize', fitPicture);
+  if (window.ResizeObserver) {
+    new ResizeObserver(fitPicture).observe(picture);
+    new ResizeObserver(fit).observe(document.documentElement);
+  }
+  watchPixelRatio();
+}

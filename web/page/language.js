@@ -1,0 +1,130 @@
+// The language of the texts: the original's own ('original': Russian labels, English
+// messages) or a translation of Module.translations (built from i18n/*.ts, the window's own
+// translations). `?lang=CODE` chooses; without it, the chooser's remembered choice. Texts are
+// the program's source texts, translated here, each marked with the language it is shown in.
+var Original = 'original';
+var StorageKey = 'buoyancy.language';
+var translations = Module.translations || {};
+function isKnown(code) {
+  return code === Original || Object.prototype.hasOwnProperty.call(translations, code);
+}
+// The original's labels are Russian, its other texts English.
+function originalLang(context) { return context === 'TForm1' ? 'ru' : 'en'; }
+// Storage may be refused (a privacy setting, some browsers' file:// pages): then the choice
+// lasts as long as the page.
+function rememberedLanguage() {
+  try {
+    return window.localStorage.getItem(StorageKey);
+  } catch (e) {
+    return null;
+  }
+}
+function rememberLanguage(code) {
+  try {
+    window.localStorage.setItem(StorageKey, code);
+  } catch (e) {}
+}
+function askedLanguage() {
+  var asked = new URLSearchParams(window.location.search).get('lang');
+  if (asked !== null) {
+    if (isKnown(asked)) return asked;
+    console.warn('buoyancy: no language "' + asked + '"; showing the original texts');
+    return Original;
+  }
+  var remembered = rememberedLanguage();
+  return remembered !== null && isKnown(remembered) ? remembered : Original;
+}
+var language = askedLanguage();
+
+// A program text in the page's language: { text, lang }.
+function translate(context, source) {
+  var table = language === Original ? {} : translations[language];
+  var key = context + '\u0004' + source;
+  if (Object.prototype.hasOwnProperty.call(table, key)) return { text: table[key], lang: language };
+  return { text: source, lang: originalLang(context) };
+}
+function showText(node, context, source, attribute) {
+  var shown = translate(context, source);
+  if (attribute) node.setAttribute(attribute, shown.text);
+  else node.textContent = shown.text;
+  node.lang = shown.lang;
+}
+
+// The markup's own texts: [element, context, source, attribute or null].
+var markupTexts = [
+  [element('StaticText4'), 'TForm1'], [element('StaticText2'), 'TForm1'],
+  [element('StaticText1'), 'TForm1'], [element('ended'), 'Page'],
+  [element('languageLabel'), 'Page'], [element('messageIcon'), 'Page', 'aria-label'],
+].map(function(entry) {
+  var attribute = entry[2] || null;
+  var source = attribute ? entry[0].getAttribute(attribute) : entry[0].textContent;
+  return [entry[0], entry[1], source, attribute];
+});
+// The program's texts handed over so far, shown again when the language changes.
+var pictureName = null;
+var noPictureNote = null;
+
+function applyLanguage() {
+  document.documentElement.lang = language === Original ? 'en' : language;
+  markupTexts.forEach(function(entry) { showText(entry[0], entry[1], entry[2], entry[3]); });
+  if (pictureName) showText(picture, pictureName[0], pictureName[1], 'aria-label');
+  if (noPictureNote) showText(element('noPicture'), noPictureNote[0], noPictureNote[1]);
+  if (spokenSentence) showText(element('motion'), spokenSentence[0], spokenSentence[1]);
+  fitLabels();
+}
+
+// The chooser, outside the window: the original and every translation, each named in its
+// own language.
+function languageName(code) {
+  if (code === Original) return 'Original';
+  try {
+    return new Intl.DisplayNames([code], { type: 'language' }).of(code) || code;
+  } catch (e) {
+    return code;
+  }
+}
+// Naming languages is slow the first time (Intl loads its data): the shown one is named at
+// once, the others once the picture's first frame is out, or as the chooser is reached.
+var languagesNamed = false;
+function nameLanguages() {
+  if (languagesNamed) return;
+  languagesNamed = true;
+  [].forEach.call(element('language').options, function(option) {
+    option.textContent = languageName(option.value);
+  });
+}
+function setUpChooser() {
+  var chooser = element('language');
+  [Original].concat(Object.keys(translations).sort()).forEach(function(code) {
+    var option = document.createElement('option');
+    option.value = code;
+    option.textContent = code === language ? languageName(code) : code;
+    option.lang = code === Original ? 'en' : code;
+    chooser.appendChild(option);
+  });
+  chooser.value = language;
+  chooser.addEventListener('focus', nameLanguages);
+  chooser.addEventListener('pointerdown', nameLanguages);
+  chooser.addEventListener('change', function() {
+    language = chooser.value;
+    rememberLanguage(language);
+    // A reload keeps the choice: the address's own ?lang= would otherwise win over it.
+    try {
+      var address = new URL(window.location.href);
+      if (address.searchParams.has('lang')) {
+        address.searchParams.set('lang', language);
+        window.history.replaceState(null, '', address.href);
+      }
+    } catch (e) {}
+    applyLanguage();
+  });
+  // Tab cycles within the window; Alt+L (by the key's place, whatever the layout) reaches the
+  // chooser from anywhere on the page.
+  document.addEventListener('keydown', function(event) {
+    if (event.altKey && !event.ctrlKey && !event.metaKey && event.code === 'KeyL' &&
+        !element('messageBox').open) {
+      event.preventDefault();
+      chooser.focus();
+    }
+  });
+}
