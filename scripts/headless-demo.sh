@@ -5,6 +5,7 @@ set -euo pipefail
 program=${1:?usage: headless-demo.sh PROGRAM}
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/xvfb.sh"
+. "$here/window_driver.sh"
 start_xvfb
 out=$(mktemp -d "${TMPDIR:-/tmp}/buoyancy-demo.XXXXXX")
 
@@ -12,26 +13,17 @@ out=$(mktemp -d "${TMPDIR:-/tmp}/buoyancy-demo.XXXXXX")
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true; kill "$XVFB_PID" 2>/dev/null || true' EXIT
 
-wid=
-for _ in $(seq 1 100); do
-  wid=$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -n 1 || true)
-  [ -n "$wid" ] && break
-  sleep 0.1
-done
-[ -n "$wid" ] || { echo "the window did not appear; see $out/program.log" >&2; exit 1; }
+wait_for_window "$pid" || { echo "the window did not appear; see $out/program.log" >&2; exit 1; }
 sleep 1
 
-shot() { import -window "$wid" "$out/$1.png"; }
-# Buttons in window coordinates: the panel sits at (-24, 528); Go! at (432, 32) on it,
-# Exit at (680, 32), both 25 high.
-click() { xdotool mousemove --window "$wid" "$1" 572 click 1; }
+shot() { import -window "$WID" "$out/$1.png"; }
 
 shot 1-before-go
-click 468
+press_go
 sleep 0.6
 shot 2-rising
 sleep 6
 shot 3-floating
-click 708
+press_exit
 for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 echo "screenshots in $out"

@@ -1,6 +1,8 @@
 # Sourced: drives the program's window on the current X display with xdotool, as a user would.
-# Coordinates are window-relative: the panel sits at (-24, 528), its fields and buttons 32 below
-# its top; fields are 21 high, buttons 25.
+# It clicks the middle of a control, where the designed layout (form/designed_layout.json)
+# places it, in window coordinates.
+
+_designed_layout="$(cd "$(dirname "${BASH_SOURCE[0]}")/../form" && pwd)/designed_layout.json"
 
 # wait_for_window PID: sets WID to the visible main window of the program, or fails.
 wait_for_window() {
@@ -16,19 +18,33 @@ wait_for_window() {
 }
 
 click_at() { xdotool mousemove --window "$WID" "$1" "$2" click 1; }
-press_go() { click_at 468 572; }
-press_restart() { click_at 592 572; }
-press_exit() { click_at 708 572; }
+
+# control_middle NAME: "X Y", the middle of the named control (Edit1, BitBtn1, ...) in window
+# pixels, rounded down.
+control_middle() {
+  jq -er --arg name "$1" '.panel as $panel | .controls[] | select(.name == $name) |
+    "\(($panel.left + .left + .width / 2) | floor) \(($panel.top + .top + .height / 2) | floor)"' \
+    "$_designed_layout"
+}
+
+# click_control NAME: clicks the middle of the named control.
+click_control() {
+  local place
+  place=$(control_middle "$1") || return 1
+  click_at "${place% *}" "${place#* }"
+}
+press_go() { click_control BitBtn1; }
+press_restart() { click_control BitBtn2; }
+press_exit() { click_control BitBtn3; }
 
 # set_field density|radius|mass TEXT: replaces a field's text by typing.
 set_field() {
-  local x
   case "$1" in
-    density) x=76 ;;
-    radius) x=208 ;;
-    mass) x=340 ;;
+    density) click_control Edit1 ;;
+    radius) click_control Edit2 ;;
+    mass) click_control Edit3 ;;
+    *) return 1 ;;
   esac
-  click_at "$x" 570
   xdotool key --window "$WID" ctrl+a BackSpace
   [ -z "$2" ] || xdotool type --window "$WID" --delay 5 -- "$2"
 }
