@@ -6,6 +6,7 @@
 #include <QSurfaceFormat>
 #include <QTimer>
 
+#include "designed_layout.h"
 #include "form_defaults.h"
 #include "fpu_environment.h"
 
@@ -34,8 +35,9 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   ClearingWidget widget;
   widget.setWindowTitle("floor");
-  widget.move(345, 107);
-  widget.resize(781, 614);
+  // Where the window is designed to be, at its designed size.
+  widget.move(buoyancy::DesignedForm.Left, buoyancy::DesignedForm.Top);
+  widget.resize(buoyancy::DesignedForm.ClientWidth, buoyancy::DesignedForm.ClientHeight);
 
   QTimer timer;
   QObject::connect(&timer, &QTimer::timeout, &widget, [&widget] { widget.update(); });
