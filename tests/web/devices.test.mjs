@@ -17,6 +17,9 @@ import { DensityMessage, PictureName } from './scenarios.mjs';
 const driver = await loadDriverOrSkip();
 const Phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3 };
 const Tablet = { viewport: { width: 768, height: 1024 }, deviceScaleFactor: 2 };
+// A small phone on its side: wider than a phone held upright, yet under the phone breakpoint,
+// where the style sheet and the script must agree on the phone's layout.
+const LandscapePhone = { viewport: { width: 568, height: 320 }, deviceScaleFactor: 2 };
 const Controls = ['Edit1', 'Edit2', 'Edit3', 'BitBtn1', 'BitBtn2', 'BitBtn3'];
 const Labels = ['StaticText4', 'StaticText2', 'StaticText1'];
 
@@ -102,6 +105,21 @@ function expectInsideTheScreen(m) {
   }
 }
 
+// The phone's layout: everything on the screen at full size, the picture across the width and
+// the panel's controls below it.
+function expectPhoneLayout(m) {
+  expectInsideTheScreen(m);
+  assert.deepEqual(targetSizeProblems(m.controls, false), []);
+  for (const [id, label] of Object.entries(m.labels)) {
+    assert.ok(label.font >= 11 && label.height >= 11, `${id}: ${label.font} px`);
+  }
+  assert.ok(m.fieldFont >= 16, `fields' text ${m.fieldFont} px`);
+  assert.ok(Math.abs(m.picture.width - m.screen[0]) <= 1, `picture ${m.picture.width} wide`);
+  for (const [id, b] of Object.entries(m.controls)) {
+    assert.ok(b.top >= m.picture.bottom, `${id} over the picture`);
+  }
+}
+
 // The buffer has the pixels the picture is shown with, in the designed proportions.
 function expectBufferOfTheShownPixels(m) {
   assert.deepEqual(m.buffer, [Math.round(m.picture.width * m.ratio),
@@ -163,17 +181,7 @@ describe('phones and tablets', () => {
   it('a phone (390 x 844 at 3x): the panel under the picture, full-size targets', async () => {
     const page = await openOn(browser, Phone);
     const m = await measure(page);
-    expectInsideTheScreen(m);
-    assert.deepEqual(targetSizeProblems(m.controls, false), []);
-    for (const [id, label] of Object.entries(m.labels)) {
-      assert.ok(label.font >= 11 && label.height >= 11, `${id}: ${label.font} px`);
-    }
-    assert.ok(m.fieldFont >= 16, `fields' text ${m.fieldFont} px`);
-    // The picture across the width; the panel's controls below it.
-    assert.ok(Math.abs(m.picture.width - m.screen[0]) <= 1, `picture ${m.picture.width} wide`);
-    for (const [id, b] of Object.entries(m.controls)) {
-      assert.ok(b.top >= m.picture.bottom, `${id} over the picture`);
-    }
+    expectPhoneLayout(m);
     expectBufferOfTheShownPixels(m);
     await expectVessel(page);
     await tapThrough(page, true);
@@ -192,6 +200,14 @@ describe('phones and tablets', () => {
     assert.equal(zoomed.ratio, 2);
     // (A screenshot would put playwright's own device metrics back.)
     expectBufferOfTheShownPixels(zoomed);
+    assert.deepEqual(page.errors, []);
+  });
+
+  it('a small phone on its side (568 x 320 at 2x): the phone\'s layout', async () => {
+    const page = await openOn(browser, LandscapePhone);
+    const m = await measure(page);
+    expectPhoneLayout(m);
+    expectBufferOfTheShownPixels(m);
     assert.deepEqual(page.errors, []);
   });
 
