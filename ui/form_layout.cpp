@@ -38,8 +38,8 @@ using buoyancy::DesignedControl;
 using buoyancy::DesignedForm;
 using buoyancy::DesignedPanel;
 
-// The extent of the controls: the panel ends past the designed client area (at x 785 and
-// y 617 of 781 x 614), which is what brings up both scroll bars.
+// The extent of the controls: the panel ends past the designed client area on the right and
+// at the bottom, which is what brings up both scroll bars.
 constexpr int ContentWidth = DesignedPanel.Left + DesignedPanel.Width;
 constexpr int ContentHeight = DesignedPanel.Top + DesignedPanel.Height;
 
