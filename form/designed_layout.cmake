@@ -41,9 +41,13 @@ function(buoyancy_designed_layout_table json out)
   foreach(key name left top width height)
     get(panel_${key} panel ${key})
   endforeach()
+  foreach(i RANGE 2)
+    get(panel_colour_${i} panel colour ${i})
+  endforeach()
   cxx_string(panel_name "${panel_name}")
   string(APPEND text "inline constexpr DesignedPanelPlace DesignedPanel{${panel_name}, "
-    "${panel_left}, ${panel_top}, ${panel_width}, ${panel_height}};\n\n")
+    "${panel_left}, ${panel_top}, ${panel_width}, ${panel_height}, ${panel_colour_0}, "
+    "${panel_colour_1}, ${panel_colour_2}};\n\n")
 
   string(APPEND text "inline constexpr DesignedControl DesignedControls[] = {\n")
   string(JSON count LENGTH "${layout}" controls)

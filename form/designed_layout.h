@@ -21,6 +21,7 @@ struct DesignedControl {
 struct DesignedPanelPlace {
   const char* Name;
   int Left, Top, Width, Height;  // px
+  int Red, Green, Blue;          // its colour, 0 to 255 each
 };
 
 struct DesignedWindow {

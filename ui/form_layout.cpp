@@ -30,9 +30,6 @@
 
 namespace {
 
-// Windows' default active-border grey; Qt's palette has no such role.
-const QColor ActiveBorderColour(180, 180, 180);
-
 using buoyancy::ControlKind;
 using buoyancy::DesignedControl;
 using buoyancy::DesignedForm;
@@ -203,7 +200,9 @@ void TForm1::CreateControls() {
                       DesignedPanel.Height);
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
   QPalette panelPalette = Panel1->palette();
-  panelPalette.setColor(QPalette::Window, ActiveBorderColour);
+  // The designed grey: Qt's palette has no active-border role.
+  panelPalette.setColor(QPalette::Window,
+                        QColor(DesignedPanel.Red, DesignedPanel.Green, DesignedPanel.Blue));
   Panel1->setPalette(panelPalette);
   // Its own role, not the button face it would inherit from the window.
   Panel1->setBackgroundRole(QPalette::Window);

@@ -68,6 +68,7 @@ const values = {
   'panel.top': px(panel.top),
   'panel.width': px(panel.width),
   'panel.height': px(panel.height),
+  'panel.colour': `rgb(${panel.colour.join(', ')})`,
   'label.height': px(shared('label', 'height')),
   'edit.height': px(shared('edit', 'height')),
   'button.top': px(shared('button', 'top')),
