@@ -180,6 +180,7 @@ const OptionRow Options[] = {
          return false;
        }
        o.PlotFile = v;
+       o.PlotSvg = EndsWith(v, ".svg");
        return true;
      }},
     {"--no-csv", nullptr, "write nothing to standard output (with --plot)",
