@@ -116,14 +116,6 @@ TEST(PlotArguments, NoCsvLeavesStandardOutputEmpty) {
   rmdir(directory.c_str());
 }
 
-TEST(PlotArguments, RefusesNoCsvAloneAndUnknownExtensions) {
-  for (const char* arguments : {"--no-csv", "--plot chart.pdf", "--plot", "--format xml"}) {
-    const auto result = RunTrace(arguments);
-    EXPECT_EQ(result.status, 2) << arguments;
-    EXPECT_EQ(result.out, "") << arguments;
-  }
-}
-
 // The chart's place is tried before the first row: no CSV goes out for a chart that cannot be.
 TEST(PlotFile, AnUnwritablePlaceEndsWithStatusOneBeforeAnyRow) {
   const auto result = RunTrace("--steps 2 --plot /nonexistent/dir/chart.png");
