@@ -1,5 +1,5 @@
 // What buoyancy-trace refuses: a bad argument ends the program with status 2, a reason on
-// standard error and no rows.
+// standard error and no rows. Separators have a table of their own.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -44,8 +44,6 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"NegativeSteps", "--steps -1",
                     ARGUMENT_REFUSED("--steps needs a whole number of steps, not '-1'")},
         RefusalCase{"MissingValue", "--steps", ARGUMENT_REFUSED("--steps needs a value")},
-        RefusalCase{"LongSeparator", "--separator ab",
-                    ARGUMENT_REFUSED("--separator needs one character, not 'ab'")},
         RefusalCase{"UnknownOption", "--frobnicate",
                     ARGUMENT_REFUSED("unknown argument '--frobnicate'")},
         RefusalCase{"ValueOfASwitch", "--exact 5", ARGUMENT_REFUSED("unknown argument '5'")},
@@ -83,6 +81,58 @@ INSTANTIATE_TEST_SUITE_P(
         // A decimal comma is never a list separator: the second run's text is refused.
         RefusalCase{"CommaInACompareUnderPoint", "--compare --mass 2 --mass 0,5",
                     "run 2: '0,5' is not a valid floating point value.\n"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+// The separator is one character in UTF-8, written into the JSON as it is, and none the number
+// texts already give a meaning: with 'e', "5e1" would read as 5.1.
+INSTANTIATE_TEST_SUITE_P(
+    Separators, Refusal,
+    testing::Values(
+        RefusalCase{"Empty", "--separator ''",
+                    ARGUMENT_REFUSED("--separator needs one character, not ''")},
+        RefusalCase{"TwoLetters", "--separator ab",
+                    ARGUMENT_REFUSED("--separator needs one character, not 'ab'")},
+        RefusalCase{"TwoArabicSeparators", "--separator '\xD9\xAB\xD9\xAB'",
+                    ARGUMENT_REFUSED("--separator needs one character, not '\xD9\xAB\xD9\xAB'")},
+        RefusalCase{"OverlongNul", "--separator '\xC0\x80'",
+                    ARGUMENT_REFUSED("--separator needs one character in UTF-8, not the bytes "
+                                     "C0 80: an overlong encoding")},
+        RefusalCase{"OverlongPoint", "--separator '\xE0\x80\xAE'",
+                    ARGUMENT_REFUSED("--separator needs one character in UTF-8, not the bytes "
+                                     "E0 80 AE: an overlong encoding")},
+        RefusalCase{"Surrogate", "--separator '\xED\xA0\x80'",
+                    ARGUMENT_REFUSED("--separator needs one character in UTF-8, not the bytes "
+                                     "ED A0 80: a UTF-16 surrogate")},
+        RefusalCase{"FarPastTheLastCharacter", "--separator '\xF7\xBF\xBF\xBF'",
+                    ARGUMENT_REFUSED("--separator needs one character in UTF-8, not the bytes "
+                                     "F7 BF BF BF: past U+10FFFF")},
+        RefusalCase{"JustPastTheLastCharacter", "--separator '\xF4\x90\x80\x80'",
+                    ARGUMENT_REFUSED("--separator needs one character in UTF-8, not the bytes "
+                                     "F4 90 80 80: past U+10FFFF")},
+        RefusalCase{"LoneContinuationByte", "--separator '\x80'",
+                    ARGUMENT_REFUSED("--separator needs one character in UTF-8, not the bytes "
+                                     "80: a malformed sequence")},
+        RefusalCase{"CutShort", "--separator '\xE2\x82'",
+                    ARGUMENT_REFUSED("--separator needs one character in UTF-8, not the bytes "
+                                     "E2 82: a malformed sequence")},
+        RefusalCase{"CharacterThenStrayByte", "--separator ',\xFF'",
+                    ARGUMENT_REFUSED("--separator needs one character in UTF-8, not the bytes "
+                                     "2C FF: a malformed sequence")},
+        RefusalCase{"SmallExponentMark", "--separator e --mass 5e1",
+                    ARGUMENT_REFUSED("--separator cannot be 'e': it marks the exponent")},
+        RefusalCase{"CapitalExponentMark", "--separator E",
+                    ARGUMENT_REFUSED("--separator cannot be 'E': it marks the exponent")},
+        RefusalCase{"Minus", "--separator -",
+                    ARGUMENT_REFUSED("--separator cannot be '-': it is a sign")},
+        RefusalCase{"Plus", "--separator +",
+                    ARGUMENT_REFUSED("--separator cannot be '+': it is a sign")},
+        RefusalCase{"Zero", "--separator 0",
+                    ARGUMENT_REFUSED("--separator cannot be '0': it is a digit")},
+        RefusalCase{"Nine", "--separator 9",
+                    ARGUMENT_REFUSED("--separator cannot be '9': it is a digit")},
+        RefusalCase{"Space", "--separator ' '",
+                    ARGUMENT_REFUSED("--separator cannot be ' ': spaces around a number are "
+                                     "skipped")}),
     [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
