@@ -113,7 +113,8 @@ int main(int argc, char** argv) {
     complete = TraceRun(run, options->Steps, sinks, [&](long long step) {
       if (meter) meter->Update(step);
     });
-    if (meter) complete ? meter->Finish() : meter->Stop();
+    if (meter && complete) meter->Finish();
+    if (meter && !complete) meter->Stop();
     // Only standard output can refuse a row: stop at its first failed write.
     if (!complete) break;
   }
