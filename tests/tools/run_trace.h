@@ -36,12 +36,15 @@ inline std::string TemporaryDirectory() {
   return mkdtemp(name) != nullptr ? name : "";
 }
 
-// Runs the tool with shell-quoted arguments.
-inline Result RunTrace(const std::string& arguments) {
+// Runs the tool with shell-quoted arguments, redirections allowed. With a hang guard, a run
+// still going after that many seconds is killed and ends with status 124.
+inline Result RunTrace(const std::string& arguments, int hangGuardSeconds = 0) {
   const std::string directory = TemporaryDirectory();
   const std::string errFile = directory + "/stderr";
-  const std::string command = std::string(TRACE_LAUNCHER) + " '" + TRACE_PROGRAM + "' " +
-                              arguments + " 2>'" + errFile + "'";
+  const std::string guard =
+      hangGuardSeconds > 0 ? "timeout -k 5 " + std::to_string(hangGuardSeconds) + " " : "";
+  const std::string command =
+      guard + TRACE_LAUNCHER + " '" + TRACE_PROGRAM + "' " + arguments + " 2>'" + errFile + "'";
   Result result;
   std::FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return result;

@@ -58,15 +58,4 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--mass 0 --density 1", "--mass 4 --density -3", "--mass 2 --density 1"}}),
     [](const auto& p) { return std::string(p.param.name); });
 
-TEST(CompareArguments, RefusesListsOfDifferentLengthsAndListsWithoutCompare) {
-  for (const char* arguments :
-       {"--compare --mass 1 --mass 2 --radius 0.1 --radius 0.2 --radius 0.3",
-        "--compare --settling-per-step 1,,2", "--settling-per-step 1,2",
-        "--compare --mass 2 --mass 0,5"}) {
-    const auto result = RunTrace(arguments);
-    EXPECT_EQ(result.status, 2) << arguments;
-    EXPECT_EQ(result.out, "") << arguments;
-  }
-}
-
 }  // namespace

@@ -109,7 +109,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(JsonCase{"Defaults", "--steps 300", 1},
                     JsonCase{"ExactBits", "--exact --steps 300 --liquid seawater --ball ice", 1},
                     JsonCase{"RangeMessages", "--steps 5 --radius 0.9 --mass -1 --density 0", 1},
-                    JsonCase{"Compared", "--compare --steps 50 --mass 2 --mass 0 --exact", 2}),
+                    JsonCase{"Compared", "--compare --steps 50 --mass 2 --mass 0 --exact", 2},
+                    // U+066B, the Arabic decimal separator: two bytes in UTF-8.
+                    JsonCase{"ArabicSeparator",
+                             "--steps 5 --separator \xD9\xAB --mass 3\xD9\xAB"
+                             "5",
+                             1}),
     [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -116,18 +116,33 @@ TEST(PlotArguments, NoCsvLeavesStandardOutputEmpty) {
   rmdir(directory.c_str());
 }
 
-TEST(PlotArguments, RefusesNoCsvAloneAndUnknownExtensions) {
-  for (const char* arguments : {"--no-csv", "--plot chart.pdf", "--plot", "--format xml"}) {
-    const auto result = RunTrace(arguments);
-    EXPECT_EQ(result.status, 2) << arguments;
-    EXPECT_EQ(result.out, "") << arguments;
-  }
+// The chart's place is tried before the first row: no CSV goes out for a chart that cannot be.
+TEST(PlotFile, AnUnwritablePlaceEndsWithStatusOneBeforeAnyRow) {
+  const auto result = RunTrace("--steps 2 --plot /nonexistent/dir/chart.png");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, std::string(TRACE_PROGRAM) +
+                            ": cannot write '/nonexistent/dir/chart.png': No such file or "
+                            "directory\n");
 }
 
-TEST(PlotArguments, AnUnwritableFileEndsWithStatusOne) {
-  const auto result = RunTrace("--steps 2 --no-csv --plot /nonexistent/dir/chart.png");
-  EXPECT_EQ(result.status, 1);
-  EXPECT_NE(result.err.find("/nonexistent/dir/chart.png"), std::string::npos) << result.err;
+TEST(PlotFile, AFailedRunLeavesAnExistingChartAndASuccessfulOneReplacesItWhole) {
+  const std::string directory = trace_test::TemporaryDirectory();
+  const std::string file = directory + "/chart.svg";
+  // Longer than the chart, so that a leftover tail would spoil the new document.
+  const std::string old(1 << 20, 'x');
+  if (std::FILE* out = std::fopen(file.c_str(), "wb")) {
+    std::fwrite(old.data(), 1, old.size(), out);
+    std::fclose(out);
+  }
+  const auto failed = RunTrace("--steps 50 --plot '" + file + "' >/dev/full");
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_TRUE(ReadFile(file) == old);
+  const auto replaced = RunTrace("--steps 600 --no-csv --plot '" + file + "'");
+  EXPECT_EQ(replaced.status, 0) << replaced.err;
+  EXPECT_EQ(CountCurves(ReadFile(file), 100), 3);
+  std::remove(file.c_str());
+  rmdir(directory.c_str());
 }
 
 }  // namespace

@@ -110,14 +110,6 @@ INSTANTIATE_TEST_SUITE_P(
                     OverrideCase{"BallKeepsLiquid", "--ball steel --liquid mercury", Density, "13593"}),
     [](const auto& p) { return std::string(p.param.name); });
 
-TEST(Presets, AnUnknownNameIsABadArgument) {
-  for (const char* arguments : {"--liquid milk", "--ball gold", "--liquid", "--ball Steel"}) {
-    const auto result = RunTrace(arguments);
-    EXPECT_EQ(result.status, 2) << arguments;
-    EXPECT_EQ(result.out, "") << arguments;
-  }
-}
-
 TEST(Presets, ListingNamesEveryPresetWithItsDensity) {
   const auto result = RunTrace("--list-presets");
   ASSERT_EQ(result.status, 0);

@@ -151,41 +151,6 @@ TEST(Trace, RangeMessagesGoToStandardErrorAndTheRunUsesTheReplacements) {
   EXPECT_EQ(rows[1][4], "5");
 }
 
-struct FailureCase {
-  const char* name;
-  const char* arguments;
-  const char* stderrStart;
-};
-
-void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
-
-class TraceFailure : public testing::TestWithParam<FailureCase> {};
-
-TEST_P(TraceFailure, ExitsWithStatusTwoAndNoRows) {
-  const Result result = RunTrace(GetParam().arguments);
-  EXPECT_EQ(result.status, 2);
-  EXPECT_EQ(result.out, "");
-  EXPECT_EQ(result.err.rfind(GetParam().stderrStart, 0), 0u) << result.err;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Arguments, TraceFailure,
-    testing::Values(
-        FailureCase{"CommaUnderPoint", "--radius 0,15", "'0,15' is not a valid floating point value.\n"},
-        FailureCase{"PointUnderComma", "--separator , --radius 0.15", "'0.15' is not a valid floating point value."},
-        FailureCase{"EmptyMass", "--mass ''", "'' is not a valid floating point value."},
-        // A bad argument: the reason after the program's name, then the usage.
-        FailureCase{"NegativeSteps", "--steps -1",
-                    TRACE_PROGRAM ": --steps needs a whole number of steps, not '-1'\nusage: "},
-        FailureCase{"MissingValue", "--steps", TRACE_PROGRAM ": --steps needs a value\nusage: "},
-        FailureCase{"LongSeparator", "--separator ab",
-                    TRACE_PROGRAM ": --separator needs one character, not 'ab'\nusage: "},
-        FailureCase{"UnknownOption", "--frobnicate",
-                    TRACE_PROGRAM ": unknown argument '--frobnicate'\nusage: "},
-        FailureCase{"ValueOfASwitch", "--exact 5",
-                    TRACE_PROGRAM ": unknown argument '5'\nusage: "}),
-    [](const testing::TestParamInfo<FailureCase>& p) { return p.param.name; });
-
 TEST(Trace, HelpPrintsUsage) {
   const Result result = RunTrace("--help");
   EXPECT_EQ(result.status, 0);

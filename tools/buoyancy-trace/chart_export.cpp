@@ -1,6 +1,7 @@
 #include "chart_export.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
@@ -132,15 +133,11 @@ void BuildChart(QChart& chart, const PlotRequest& request) {
   }
 }
 
-bool EndsWithSvg(const std::string& file) {
-  return file.size() >= 4 && QString::fromStdString(file.substr(file.size() - 4)).toLower() == ".svg";
-}
-
 }  // namespace
 
 bool ChartsAvailable() { return true; }
 
-bool WriteChart(const PlotRequest& request, const std::string& file, std::string& error) {
+bool DrawChart(const PlotRequest& request, bool svg, std::string& bytes, std::string& error) {
   const auto application = EnsureApplication();
   QGraphicsScene scene;
   auto* chart = new QChart;
@@ -150,33 +147,36 @@ bool WriteChart(const PlotRequest& request, const std::string& file, std::string
   QCoreApplication::processEvents();  // lets the chart lay itself out
 
   const QRectF area(0, 0, ChartWidth, ChartHeight);
-  const QString name = QString::fromStdString(file);
-  if (EndsWithSvg(file)) {
-    QSvgGenerator svg;
-    svg.setFileName(name);
-    svg.setSize(QSize(ChartWidth, ChartHeight));
-    svg.setViewBox(area);
-    svg.setTitle(QString::fromStdString(request.Title));
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  bool drawn = true;
+  if (svg) {
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(QSize(ChartWidth, ChartHeight));
+    generator.setViewBox(area);
+    generator.setTitle(QString::fromStdString(request.Title));
     QPainter painter;
-    if (!painter.begin(&svg)) {
-      error = "cannot write '" + file + "'";
-      return false;
+    drawn = painter.begin(&generator);
+    if (drawn) {
+      scene.render(&painter, area, area);
+      drawn = painter.end();
     }
-    scene.render(&painter, area, area);
-    painter.end();
-    return true;
+  } else {
+    QImage image(ChartWidth, ChartHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+      QPainter painter(&image);
+      painter.setRenderHint(QPainter::Antialiasing);
+      scene.render(&painter, area, area);
+    }
+    drawn = image.save(&buffer, "PNG");
   }
-  QImage image(ChartWidth, ChartHeight, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  {
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    scene.render(&painter, area, area);
-  }
-  if (!image.save(name, "PNG")) {
-    error = "cannot write '" + file + "'";
+  if (!drawn) {
+    error = std::string("cannot draw the chart as ") + (svg ? "SVG" : "PNG");
     return false;
   }
+  bytes = buffer.data().toStdString();
   return true;
 }
 

@@ -13,8 +13,8 @@ inline constexpr int ChartHeight = 800;
 // Whether this build can draw charts (it is built without Qt Charts where Qt is missing).
 bool ChartsAvailable();
 
-// Draws the request with Qt Charts, off screen, into a PNG or SVG file by the file's extension.
-// Needs no display. Returns false and sets error when the file cannot be written.
-bool WriteChart(const PlotRequest& request, const std::string& file, std::string& error);
+// Draws the request with Qt Charts, off screen, as an SVG document or else a PNG image into
+// bytes. Needs no display. Returns false and sets error when the chart cannot be drawn.
+bool DrawChart(const PlotRequest& request, bool svg, std::string& bytes, std::string& error);
 
 }  // namespace buoyancy::trace

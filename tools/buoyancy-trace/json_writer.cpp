@@ -69,7 +69,7 @@ void JsonWriter::BeginRun(const EnteredRun& run) {
   buffer_ += "],\n     \"rows\": [";
 }
 
-void JsonWriter::Row(long long step, const SimulationState& state, bool settling) {
+bool JsonWriter::Row(long long step, const SimulationState& state, bool settling) {
   buffer_ += firstRow_ ? "\n      [" : ",\n      [";
   firstRow_ = false;
   buffer_ += std::to_string(step);
@@ -79,7 +79,7 @@ void JsonWriter::Row(long long step, const SimulationState& state, bool settling
     buffer_ += '"';
   }
   buffer_ += settling ? ", 1]" : ", 0]";
-  buffer_.FlushIfFull();
+  return buffer_.FlushIfFull();
 }
 
 void JsonWriter::EndRun() { buffer_ += "\n     ]}"; }

@@ -17,7 +17,7 @@ namespace buoyancy::trace {
 //              "messages": [...], "rows": [[0, "0", ..., 0], ...]}, ...]}
 // Every real is a string holding exactly the CSV's text (%La with exact), so no JSON reader
 // rounds it through a double; step and settling are integers.
-class JsonWriter final : public RowSink {
+class JsonWriter final : public StreamSink {
  public:
   JsonWriter(std::FILE* out, bool exact, long long steps, std::string_view separator);
   ~JsonWriter() override;
@@ -25,10 +25,11 @@ class JsonWriter final : public RowSink {
   JsonWriter& operator=(const JsonWriter&) = delete;
 
   void BeginRun(const EnteredRun& run) override;
-  void Row(long long step, const SimulationState& state, bool settling) override;
+  bool Row(long long step, const SimulationState& state, bool settling) override;
   void EndRun() override;
-  // Closes the document and flushes; false if the stream reported an error.
-  bool Finish();
+  // Closes the document and flushes; false once a write has failed.
+  bool Finish() override;
+  int Error() const override { return buffer_.Error(); }
 
  private:
   BufferedOutput buffer_;

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -13,9 +14,11 @@
 #include "fpu_environment.h"
 #include "json_writer.h"
 #include "plot_data.h"
+#include "plot_file.h"
 #include "presets.h"
 #include "progress.h"
 #include "run_plan.h"
+#include "standard_streams.h"
 #include "trace_options.h"
 #include "trace_run.h"
 
@@ -29,23 +32,34 @@ int Usage(const std::string& program, const std::string& error) {
   return 2;
 }
 
+// The status after a failed write, which gets its one line of explanation.
+int WriteFailed(const std::string& program, const std::string& reason) {
+  std::cerr << program << ": " << reason << '\n';
+  return 1;
+}
+
+std::string CannotWriteStandardOutput(int error) {
+  return std::string("cannot write to standard output: ") + std::strerror(error);
+}
+
+// Writes a whole text to standard output: status 0, or 1 with the reason on standard error.
+int Print(const std::string& program, const std::string& text) {
+  const int error = WriteAndFlush(stdout, text);
+  return error == 0 ? 0 : WriteFailed(program, CannotWriteStandardOutput(error));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   SetProgramFloatingPointEnvironment();
+  ReserveStandardStreams();
 
   const std::string program = argc > 0 ? argv[0] : "buoyancy-trace";
   std::string error;
   const auto options = ParseTraceOptions(argc, argv, error);
   if (!options) return Usage(program, error);
-  if (options->Help) {
-    std::cout << TraceUsage(program);
-    return 0;
-  }
-  if (options->ListPresets) {
-    std::cout << PresetListing();
-    return 0;
-  }
+  if (options->Help) return Print(program, TraceUsage(program));
+  if (options->ListPresets) return Print(program, PresetListing());
   if (!options->PlotFile.empty() && !ChartsAvailable()) {
     std::cerr << program << ": --plot: this build of buoyancy-trace has no charts (built without "
                             "Qt Charts); write the CSV or JSON and plot that instead\n";
@@ -67,24 +81,27 @@ int main(int argc, char** argv) {
     }
   }
 
+  PlotFile plotFile;
+  if (!options->PlotFile.empty() && !plotFile.Open(options->PlotFile, error))
+    return WriteFailed(program, error);
+
   std::vector<RowSink*> sinks;
-  std::unique_ptr<CsvSink> csv;
-  std::unique_ptr<JsonWriter> json;
+  std::unique_ptr<StreamSink> output;
   std::unique_ptr<PlotCollector> plot;
   if (!options->NoCsv && options->Format == OutputFormat::Csv) {
-    csv = std::make_unique<CsvSink>(stdout, options->Exact, options->Compare);
-    sinks.push_back(csv.get());
+    output = std::make_unique<CsvSink>(stdout, options->Exact, options->Compare);
   } else if (!options->NoCsv) {
-    json = std::make_unique<JsonWriter>(stdout, options->Exact, options->Steps,
-                                        options->Separator);
-    sinks.push_back(json.get());
+    output =
+        std::make_unique<JsonWriter>(stdout, options->Exact, options->Steps, options->Separator);
   }
+  if (output) sinks.push_back(output.get());
   if (!options->PlotFile.empty()) {
     plot = std::make_unique<PlotCollector>(options->Steps, options->Compare);
     sinks.push_back(plot.get());
   }
 
   const bool progress = ShowsProgress(options->Steps, isatty(STDERR_FILENO) == 1);
+  bool complete = true;
   for (EnteredRun& run : runs) {
     std::unique_ptr<ProgressMeter> meter;
     if (progress) {
@@ -93,19 +110,24 @@ int main(int argc, char** argv) {
                                                 : "";
       meter = std::make_unique<ProgressMeter>(stderr, program + ": " + label, options->Steps);
     }
-    TraceRun(run, options->Steps, sinks, [&](long long step) {
+    complete = TraceRun(run, options->Steps, sinks, [&](long long step) {
       if (meter) meter->Update(step);
     });
-    if (meter) meter->Finish();
+    if (meter && complete) meter->Finish();
+    if (meter && !complete) meter->Stop();
+    // Only standard output can refuse a row: stop at its first failed write.
+    if (!complete) break;
   }
 
-  if ((csv && !csv->Flush()) || (json && !json->Finish())) {
-    std::perror("buoyancy-trace: writing the output");
-    return 1;
+  if (output && !output->Finish()) {
+    plotFile.Discard();
+    return WriteFailed(program, CannotWriteStandardOutput(output->Error()));
   }
-  if (plot && !WriteChart(plot->Request(), options->PlotFile, error)) {
-    std::cerr << program << ": " << error << '\n';
-    return 1;
+  std::string chart;
+  if (plot && !(DrawChart(plot->Request(), options->PlotSvg, chart, error) &&
+                plotFile.Write(chart, error))) {
+    plotFile.Discard();
+    return WriteFailed(program, error);
   }
   return 0;
 }

@@ -5,7 +5,7 @@ namespace buoyancy::trace {
 
 bool ChartsAvailable() { return false; }
 
-bool WriteChart(const PlotRequest&, const std::string&, std::string& error) {
+bool DrawChart(const PlotRequest&, bool, std::string&, std::string& error) {
   error = "this build of buoyancy-trace has no charts (built without Qt Charts)";
   return false;
 }

@@ -32,13 +32,14 @@ void PlotCollector::BeginRun(const EnteredRun& run) {
   runs_.emplace_back();
 }
 
-void PlotCollector::Row(long long step, const SimulationState& s, bool) {
-  if (step % stride_ != 0 && step != steps_) return;
+bool PlotCollector::Row(long long step, const SimulationState& s, bool) {
+  if (step % stride_ != 0 && step != steps_) return true;
   PlotRun& run = runs_.back();
   run.Time.push_back((Extended(step) * s.TimeStep).ToDouble());
   run.Height.push_back(s.BallHeight.ToDouble());
   run.SettleLevel.push_back(s.SettleLevel.ToDouble());
   run.Velocity.push_back(s.Velocity.ToDouble());
+  return true;
 }
 
 PlotRequest PlotCollector::Request() const {

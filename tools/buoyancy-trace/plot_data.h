@@ -33,7 +33,7 @@ class PlotCollector final : public RowSink {
   PlotCollector(long long steps, bool compare);
 
   void BeginRun(const EnteredRun& run) override;
-  void Row(long long step, const SimulationState& state, bool settling) override;
+  bool Row(long long step, const SimulationState& state, bool settling) override;
   // The request, titled and labelled from the runs' parameters.
   PlotRequest Request() const;
 

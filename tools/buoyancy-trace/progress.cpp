@@ -22,6 +22,10 @@ void ProgressMeter::Show(long long step) {
 
 void ProgressMeter::Finish() {
   Show(total_);
+  Stop();
+}
+
+void ProgressMeter::Stop() {
   std::fputc('\n', out_);
   std::fflush(out_);
 }

@@ -23,7 +23,10 @@ class ProgressMeter {
   void Update(long long step) {
     if (step >= next_) Show(step);
   }
+  // Shows the run complete and ends the line.
   void Finish();
+  // Ends the line where it stands: the run stopped early.
+  void Stop();
 
  private:
   void Show(long long step);

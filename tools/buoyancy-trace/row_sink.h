@@ -23,9 +23,19 @@ class RowSink {
  public:
   virtual ~RowSink() = default;
   virtual void BeginRun(const EnteredRun& run) = 0;
-  // The state after immersion step `step` and the settling steps that followed it.
-  virtual void Row(long long step, const SimulationState& state, bool settling) = 0;
+  // The state after immersion step `step` and the settling steps that followed it; false once
+  // the sink's output has failed, when the run should stop.
+  virtual bool Row(long long step, const SimulationState& state, bool settling) = 0;
   virtual void EndRun() {}
+};
+
+// A sink writing to a stream: what is still buffered goes out at the end.
+class StreamSink : public RowSink {
+ public:
+  // Writes the rest and flushes; false if any write failed.
+  virtual bool Finish() = 0;
+  // The errno of the first failed write; 0 while none has failed.
+  virtual int Error() const = 0;
 };
 
 }  // namespace buoyancy::trace

@@ -8,27 +8,13 @@
 
 #include "form_defaults.h"
 #include "presets.h"
+#include "separator_check.h"
 
 namespace buoyancy::trace {
 
 namespace {
 
 constexpr long long MaxSettlingPerStep = 1000000;
-
-// One character in UTF-8: a lead byte and exactly the continuation bytes it announces.
-bool IsOneCharacter(const std::string& text) {
-  if (text.empty()) return false;
-  const auto lead = static_cast<unsigned char>(text[0]);
-  const std::size_t length = lead < 0x80           ? 1
-                             : (lead >> 5) == 0x6  ? 2
-                             : (lead >> 4) == 0xE  ? 3
-                             : (lead >> 3) == 0x1E ? 4
-                                                   : 0;
-  if (length == 0 || text.size() != length) return false;
-  for (std::size_t i = 1; i < length; ++i)
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return false;
-  return true;
-}
 
 bool ParseCount(const std::string& text, long long max, long long& out) {
   if (text.empty() || text[0] < '0' || text[0] > '9') return false;
@@ -135,12 +121,12 @@ const OptionRow Options[] = {
        o.SettlingPerStep = {static_cast<int>(k)};
        return true;
      }},
-    {"--separator", "C", "decimal separator of the three texts (default '.')",
+    {"--separator", "C",
+     "decimal separator of the three texts (default '.'):\none character, not a digit, a sign, "
+     "E, e or a space",
      [](TraceOptions& o, const std::string& v, std::string& error) {
-       if (!IsOneCharacter(v)) {
-         error = "--separator needs one character, not '" + v + "'";
-         return false;
-       }
+       error = SeparatorRefusal(v);
+       if (!error.empty()) return false;
        o.Separator = v;
        return true;
      }},
@@ -180,6 +166,7 @@ const OptionRow Options[] = {
          return false;
        }
        o.PlotFile = v;
+       o.PlotSvg = EndsWith(v, ".svg");
        return true;
      }},
     {"--no-csv", nullptr, "write nothing to standard output (with --plot)",

@@ -25,6 +25,7 @@ struct TraceOptions {
   bool Compare = false;
   bool NoCsv = false;  // nothing on standard output; only with a plot
   std::string PlotFile;
+  bool PlotSvg = false;  // by PlotFile's extension; PNG otherwise
   OutputFormat Format = OutputFormat::Csv;
 };
 

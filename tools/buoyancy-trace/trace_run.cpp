@@ -50,16 +50,22 @@ EnteredRun EnterRun(const RunSetup& setup, int number, std::string_view separato
   return run;
 }
 
-void TraceRun(EnteredRun& run, long long steps, const std::vector<RowSink*>& sinks,
+bool TraceRun(EnteredRun& run, long long steps, const std::vector<RowSink*>& sinks,
               const std::function<void(long long)>& onStep) {
+  const auto row = [&](long long step) {
+    bool taken = true;
+    for (RowSink* sink : sinks) taken = sink->Row(step, run.State, run.Timers.Settling) && taken;
+    return taken;
+  };
   for (RowSink* sink : sinks) sink->BeginRun(run);
-  for (RowSink* sink : sinks) sink->Row(0, run.State, run.Timers.Settling);
+  if (!row(0)) return false;
   for (long long step = 1; step <= steps; ++step) {
     AdvanceInterleaved(run.State, run.Timers, run.Setup.SettlingPerStep);
-    for (RowSink* sink : sinks) sink->Row(step, run.State, run.Timers.Settling);
+    if (!row(step)) return false;
     if (onStep) onStep(step);
   }
   for (RowSink* sink : sinks) sink->EndRun();
+  return true;
 }
 
 }  // namespace buoyancy::trace

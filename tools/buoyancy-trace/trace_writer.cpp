@@ -25,7 +25,7 @@ void TraceWriter::StartRun(int run) {
 
 void TraceWriter::AppendReal(Extended value) { buffer_ += RealText(value, exact_); }
 
-void TraceWriter::WriteRow(long long step, const SimulationState& s, bool settling) {
+bool TraceWriter::WriteRow(long long step, const SimulationState& s, bool settling) {
   buffer_ += runPrefix_;
   buffer_ += std::to_string(step);
   for (const Extended value : RowReals(step, s)) {
@@ -33,7 +33,7 @@ void TraceWriter::WriteRow(long long step, const SimulationState& s, bool settli
     AppendReal(value);
   }
   buffer_ += settling ? ",1\n" : ",0\n";
-  buffer_.FlushIfFull();
+  return buffer_.FlushIfFull();
 }
 
 bool TraceWriter::Flush() { return buffer_.Flush(); }

@@ -21,9 +21,12 @@ class TraceWriter {
   // The run the following rows belong to.
   void StartRun(int run);
   // One row: the state after immersion step `step` and the settling steps that followed it.
-  void WriteRow(long long step, const SimulationState& state, bool settling);
-  // Flushes what is buffered; false if the stream reported an error.
+  // False once a write has failed.
+  bool WriteRow(long long step, const SimulationState& state, bool settling);
+  // Flushes what is buffered; false once a write has failed.
   bool Flush();
+  // The errno of the first failed write; 0 while none has failed.
+  int Error() const { return buffer_.Error(); }
 
  private:
   void AppendReal(Extended value);
