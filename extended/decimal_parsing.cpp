@@ -14,12 +14,11 @@ using internals::BigInt;
 using internals::BitLength128;
 using internals::BitLength64;
 using internals::kExponentBias;
-using internals::kIntegerBit;
 using internals::kLargestSmallPowerOfFive;
 using internals::kMantissaBits;
-using internals::kMaxExponent;
 using internals::kSmallPowersOfFive;
 using internals::RoundToNearestEven;
+using internals::ShiftRightAndRound;
 using internals::U128;
 
 constexpr int kLargestFinitePower = 4932;  // 10^4933 is beyond the largest finite value
@@ -27,9 +26,7 @@ constexpr int kDivisionStage = 4900;       // divisors beyond 10^4932 go in step
 constexpr int kExponentLimit = 5000;
 constexpr int kStopAccumulatingPower = 4000;  // 10^4000 times any digit stays finite
 
-Extended Infinity() {
-  return Extended::FromBits(internals::Pack(false, kMaxExponent, kIntegerBit));
-}
+Extended Infinity() { return Extended::FromBits(internals::InfinityBits(false)); }
 
 // m * 2^e for 0 <= e <= 16320, exactly: a product of the powers 2^(2^i) of e's set bits.
 // Built by arithmetic rather than from the encoding, which the hardware type only does fast
@@ -94,13 +91,8 @@ class DigitAccumulator {
       // acc * 10, so the sum rounds back to it, and only the product is rounded.
       const U128 product = static_cast<U128>(mantissa_) * 10;
       const int dropped = (product >> 67) != 0 ? 4 : 3;
-      const std::uint64_t half = 1ULL << (dropped - 1);
-      const std::uint64_t rest = static_cast<std::uint64_t>(product) & ((half << 1) - 1);
-      std::uint64_t kept = static_cast<std::uint64_t>(product >> dropped);
-      int exponent = exponent_ + dropped;
-      RoundToNearestEven(kept, exponent, rest, half);
-      mantissa_ = kept;
-      exponent_ = exponent;
+      exponent_ += dropped;
+      mantissa_ = ShiftRightAndRound(product, dropped, exponent_);
       return;
     }
     Round(static_cast<U128>(mantissa_) * 10, exponent_);
@@ -140,13 +132,8 @@ class DigitAccumulator {
       exponent_ = exponent;
       return;
     }
-    const U128 half = static_cast<U128>(1) << (dropped - 1);
-    const U128 rest = value & ((half << 1) - 1);
-    std::uint64_t kept = static_cast<std::uint64_t>(value >> dropped);
-    exponent += dropped;
-    RoundToNearestEven(kept, exponent, rest, half);
-    mantissa_ = kept;
-    exponent_ = exponent;
+    exponent_ = exponent + dropped;
+    mantissa_ = ShiftRightAndRound(value, dropped, exponent_);
   }
 
   // The binary exponent of acc's last unit from which on an added digit (at most 9) is below
