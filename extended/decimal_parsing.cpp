@@ -24,7 +24,6 @@ using internals::U128;
 constexpr int kLargestFinitePower = 4932;  // 10^4933 is beyond the largest finite value
 constexpr int kDivisionStage = 4900;       // divisors beyond 10^4932 go in steps of this size
 constexpr int kExponentLimit = 5000;
-constexpr int kStopAccumulatingPower = 4000;  // 10^4000 times any digit stays finite
 
 Extended Infinity() { return Extended::FromBits(internals::InfinityBits(false)); }
 
@@ -104,24 +103,11 @@ class DigitAccumulator {
 
   bool IsZero() const { return mantissa_ == 0; }
 
+  // Whether acc has rounded past the largest finite value, where the arithmetic gives infinity.
+  bool IsInfinite() const { return exponent_ > kLargestFiniteExponent; }
+
+  // acc, finite.
   Extended Value() const { return ScaledByPowerOfTwo(mantissa_, exponent_); }
-
-  // The encoding of acc as an extended value (acc is never subnormal or infinite here).
-  ExtendedBits Bits() const {
-    if (mantissa_ == 0) return ExtendedBits{};
-    const int top = BitLength64(mantissa_) - 1;
-    return internals::Pack(false, kExponentBias + exponent_ + top, mantissa_ << (63 - top));
-  }
-
-  // acc < 10^4000 (the extended value nearest it).
-  bool BelowStop() const {
-    // 10^4000 lies above 2^13287: a smaller top bit answers at once.
-    if (exponent_ + 63 < 13287) return true;
-    static const ExtendedBits stop = PowerOfTenBits(kStopAccumulatingPower);
-    const ExtendedBits bits = Bits();
-    return bits.SignExponent != stop.SignExponent ? bits.SignExponent < stop.SignExponent
-                                                  : bits.Mantissa < stop.Mantissa;
-  }
 
  private:
   // mantissa_ * 2^exponent_ <- value * 2^exponent rounded to 64 significant bits.
@@ -135,6 +121,9 @@ class DigitAccumulator {
     exponent_ = exponent + dropped;
     mantissa_ = ShiftRightAndRound(value, dropped, exponent_);
   }
+
+  // The largest exponent_ of a finite acc: its top bit then has the largest biased exponent.
+  static constexpr int kLargestFiniteExponent = internals::kMaxExponent - 1 - kExponentBias - 63;
 
   // The binary exponent of acc's last unit from which on an added digit (at most 9) is below
   // half of that unit (2^5 / 2 = 16) and rounds away.
@@ -174,18 +163,14 @@ std::optional<Extended> ParseFloat(std::string_view text, std::string_view separ
   long long decimal_exponent = 0;  // the power of ten acc is scaled by
   bool mantissa_seen = false;
   bool in_fraction = false;
-  bool accumulating = true;
   for (; p != end; ++p) {
     const char c = *p;
     if (IsDigit(c)) {
       mantissa_seen = true;
-      if (accumulating) {
-        acc.Append(c - '0');
-        if (in_fraction) --decimal_exponent;
-        accumulating = acc.BelowStop();
-      } else if (!in_fraction) {
-        ++decimal_exponent;
-      }
+      acc.Append(c - '0');
+      if (in_fraction) --decimal_exponent;
+      // No power of ten brings an infinite accumulator back: the text is refused already.
+      if (acc.IsInfinite()) return std::nullopt;
     } else if (!in_fraction && !separator.empty() &&
                static_cast<std::size_t>(end - p) >= separator.size() &&
                std::string_view(p, separator.size()) == separator) {
