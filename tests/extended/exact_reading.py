@@ -115,7 +115,6 @@ def encoding(negative, value):
 
 
 def main():
-    sys.set_int_max_str_digits(0) if hasattr(sys, "set_int_max_str_digits") else None
     for text in sys.argv[1:]:
         value = read(text)
         if value is None:
