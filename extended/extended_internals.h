@@ -71,12 +71,13 @@ constexpr void RoundToNearestEven(std::uint64_t& mantissa, int& exponent, Bits r
 }
 
 // The one shift-right-and-round step: value / 2^shift rounded to nearest even as a 64-bit
-// mantissa, 1 <= shift <= 127 and value < 2^(64 + shift). A carry out of bit 63 leaves the
+// mantissa, 1 <= shift <= 64 and value < 2^(64 + shift). A carry out of bit 63 leaves the
 // integer bit and adds one to exponent, whichever bit of the mantissa that exponent counts from.
 constexpr std::uint64_t ShiftRightAndRound(U128 value, int shift, int& exponent) {
-  const U128 half = static_cast<U128>(1) << (shift - 1);
   auto mantissa = static_cast<std::uint64_t>(value >> shift);
-  RoundToNearestEven(mantissa, exponent, value & ((half << 1) - 1), half);
+  // The dropped bits moved to the top of a word, where the first of them weighs 2^63.
+  const std::uint64_t rest = static_cast<std::uint64_t>(value) << (64 - shift);
+  RoundToNearestEven(mantissa, exponent, rest, std::uint64_t{1} << 63);
   return mantissa;
 }
 
