@@ -14,22 +14,18 @@ using internals::BigInt;
 using internals::BitLength128;
 using internals::BitLength64;
 using internals::kExponentBias;
-using internals::kIntegerBit;
 using internals::kLargestSmallPowerOfFive;
 using internals::kMantissaBits;
-using internals::kMaxExponent;
 using internals::kSmallPowersOfFive;
 using internals::RoundToNearestEven;
+using internals::ShiftRightAndRound;
 using internals::U128;
 
 constexpr int kLargestFinitePower = 4932;  // 10^4933 is beyond the largest finite value
 constexpr int kDivisionStage = 4900;       // divisors beyond 10^4932 go in steps of this size
 constexpr int kExponentLimit = 5000;
-constexpr int kStopAccumulatingPower = 4000;  // 10^4000 times any digit stays finite
 
-Extended Infinity() {
-  return Extended::FromBits(internals::Pack(false, kMaxExponent, kIntegerBit));
-}
+Extended Infinity() { return Extended::FromBits(internals::InfinityBits(false)); }
 
 // m * 2^e for 0 <= e <= 16320, exactly: a product of the powers 2^(2^i) of e's set bits.
 // Built by arithmetic rather than from the encoding, which the hardware type only does fast
@@ -94,13 +90,8 @@ class DigitAccumulator {
       // acc * 10, so the sum rounds back to it, and only the product is rounded.
       const U128 product = static_cast<U128>(mantissa_) * 10;
       const int dropped = (product >> 67) != 0 ? 4 : 3;
-      const std::uint64_t half = 1ULL << (dropped - 1);
-      const std::uint64_t rest = static_cast<std::uint64_t>(product) & ((half << 1) - 1);
-      std::uint64_t kept = static_cast<std::uint64_t>(product >> dropped);
-      int exponent = exponent_ + dropped;
-      RoundToNearestEven(kept, exponent, rest, half);
-      mantissa_ = kept;
-      exponent_ = exponent;
+      exponent_ += dropped;
+      mantissa_ = ShiftRightAndRound(product, dropped, exponent_);
       return;
     }
     Round(static_cast<U128>(mantissa_) * 10, exponent_);
@@ -112,24 +103,11 @@ class DigitAccumulator {
 
   bool IsZero() const { return mantissa_ == 0; }
 
+  // Whether acc has rounded past the largest finite value, where the arithmetic gives infinity.
+  bool IsInfinite() const { return exponent_ > kLargestFiniteExponent; }
+
+  // acc, finite.
   Extended Value() const { return ScaledByPowerOfTwo(mantissa_, exponent_); }
-
-  // The encoding of acc as an extended value (acc is never subnormal or infinite here).
-  ExtendedBits Bits() const {
-    if (mantissa_ == 0) return ExtendedBits{};
-    const int top = BitLength64(mantissa_) - 1;
-    return internals::Pack(false, kExponentBias + exponent_ + top, mantissa_ << (63 - top));
-  }
-
-  // acc < 10^4000 (the extended value nearest it).
-  bool BelowStop() const {
-    // 10^4000 lies above 2^13287: a smaller top bit answers at once.
-    if (exponent_ + 63 < 13287) return true;
-    static const ExtendedBits stop = PowerOfTenBits(kStopAccumulatingPower);
-    const ExtendedBits bits = Bits();
-    return bits.SignExponent != stop.SignExponent ? bits.SignExponent < stop.SignExponent
-                                                  : bits.Mantissa < stop.Mantissa;
-  }
 
  private:
   // mantissa_ * 2^exponent_ <- value * 2^exponent rounded to 64 significant bits.
@@ -140,14 +118,12 @@ class DigitAccumulator {
       exponent_ = exponent;
       return;
     }
-    const U128 half = static_cast<U128>(1) << (dropped - 1);
-    const U128 rest = value & ((half << 1) - 1);
-    std::uint64_t kept = static_cast<std::uint64_t>(value >> dropped);
-    exponent += dropped;
-    RoundToNearestEven(kept, exponent, rest, half);
-    mantissa_ = kept;
-    exponent_ = exponent;
+    exponent_ = exponent + dropped;
+    mantissa_ = ShiftRightAndRound(value, dropped, exponent_);
   }
+
+  // The largest exponent_ of a finite acc: its top bit then has the largest biased exponent.
+  static constexpr int kLargestFiniteExponent = internals::kMaxExponent - 1 - kExponentBias - 63;
 
   // The binary exponent of acc's last unit from which on an added digit (at most 9) is below
   // half of that unit (2^5 / 2 = 16) and rounds away.
@@ -187,18 +163,14 @@ std::optional<Extended> ParseFloat(std::string_view text, std::string_view separ
   long long decimal_exponent = 0;  // the power of ten acc is scaled by
   bool mantissa_seen = false;
   bool in_fraction = false;
-  bool accumulating = true;
   for (; p != end; ++p) {
     const char c = *p;
     if (IsDigit(c)) {
       mantissa_seen = true;
-      if (accumulating) {
-        acc.Append(c - '0');
-        if (in_fraction) --decimal_exponent;
-        accumulating = acc.BelowStop();
-      } else if (!in_fraction) {
-        ++decimal_exponent;
-      }
+      acc.Append(c - '0');
+      if (in_fraction) --decimal_exponent;
+      // No power of ten brings an infinite accumulator back: the text is refused already.
+      if (acc.IsInfinite()) return std::nullopt;
     } else if (!in_fraction && !separator.empty() &&
                static_cast<std::size_t>(end - p) >= separator.size() &&
                std::string_view(p, separator.size()) == separator) {

@@ -11,7 +11,6 @@ namespace {
 using internals::kExponentBias;
 using internals::kIntegerBit;
 using internals::kMaxExponent;
-using internals::kQuietBit;
 
 // The leading hex digit holds four mantissa bits, so its binary exponent is three below the
 // value's own.
@@ -73,11 +72,8 @@ std::optional<Extended> ParseHexText(std::string_view text) {
     negative = text.front() == '-';
     text.remove_prefix(1);
   }
-  if (text == "inf")
-    return Extended::FromBits(internals::Pack(negative, kMaxExponent, kIntegerBit));
-  if (text == "nan") {
-    return Extended::FromBits(internals::Pack(negative, kMaxExponent, kIntegerBit | kQuietBit));
-  }
+  if (text == "inf") return Extended::FromBits(internals::InfinityBits(negative));
+  if (text == "nan") return Extended::FromBits(internals::QuietNaNBits(negative));
   if (text.substr(0, 2) != "0x" && text.substr(0, 2) != "0X") return std::nullopt;
   text.remove_prefix(2);
 

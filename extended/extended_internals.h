@@ -42,6 +42,18 @@ constexpr ExtendedBits Pack(bool negative, int exponent, std::uint64_t mantissa)
   return {static_cast<std::uint16_t>((negative ? kSignBit : 0) | exponent), mantissa};
 }
 
+// The encoding of an infinity.
+constexpr ExtendedBits InfinityBits(bool negative) {
+  return Pack(negative, kMaxExponent, kIntegerBit);
+}
+
+// The quiet NaN without a payload; negative, it is the x87's default NaN ("real indefinite"),
+// the result of every invalid operation.
+constexpr ExtendedBits QuietNaNBits(bool negative) {
+  return Pack(negative, kMaxExponent, kIntegerBit | kQuietBit);
+}
+inline constexpr ExtendedBits kDefaultNaNBits = QuietNaNBits(true);
+
 // Whether a kept value followed by the dropped bits `rest` rounds up to nearest, ties to even:
 // `half` is the weight of the first dropped bit, `odd` whether the kept value is odd.
 template <class Bits>
@@ -49,15 +61,24 @@ constexpr bool RoundsUp(Bits rest, Bits half, bool odd) {
   return rest > half || (rest == half && odd);
 }
 
-// mantissa * 2^exponent with the dropped bits `rest` after it (the first weighing `half`) rounded
-// to nearest even; a carry out of bit 63 gives the integer bit and one more in the exponent.
-// True when it carried.
+// mantissa with the dropped bits `rest` after it (the first weighing `half`) rounded to nearest
+// even; a carry out of bit 63 leaves the integer bit and adds one to exponent.
 template <class Bits>
-constexpr bool RoundToNearestEven(std::uint64_t& mantissa, int& exponent, Bits rest, Bits half) {
-  if (!RoundsUp(rest, half, (mantissa & 1) != 0) || ++mantissa != 0) return false;
+constexpr void RoundToNearestEven(std::uint64_t& mantissa, int& exponent, Bits rest, Bits half) {
+  if (!RoundsUp(rest, half, (mantissa & 1) != 0) || ++mantissa != 0) return;
   mantissa = kIntegerBit;
   ++exponent;
-  return true;
+}
+
+// The one shift-right-and-round step: value / 2^shift rounded to nearest even as a 64-bit
+// mantissa, 1 <= shift <= 64 and value < 2^(64 + shift). A carry out of bit 63 leaves the
+// integer bit and adds one to exponent, whichever bit of the mantissa that exponent counts from.
+constexpr std::uint64_t ShiftRightAndRound(U128 value, int shift, int& exponent) {
+  auto mantissa = static_cast<std::uint64_t>(value >> shift);
+  // The dropped bits moved to the top of a word, where the first of them weighs 2^63.
+  const std::uint64_t rest = static_cast<std::uint64_t>(value) << (64 - shift);
+  RoundToNearestEven(mantissa, exponent, rest, std::uint64_t{1} << 63);
+  return mantissa;
 }
 
 }  // namespace buoyancy::internals

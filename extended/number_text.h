@@ -33,10 +33,11 @@ class ConversionError : public std::runtime_error {
 // Reads a decimal number written with the given separator: surrounding spaces, one sign, digits
 // with at most one separator, an optional exponent (E or e, sign, digits; magnitude below 5000).
 // Empty if the text is refused; never infinite or NaN.
-// The value: the digits gathered as repeated extended arithmetic gathers them (acc * 10 + digit,
-// each step rounded; digits past 10^4000 only count), then multiplied or divided once by the
-// extended value nearest 10^n. Beyond 10^4932, the largest finite power, a divisor goes as
-// 10^4900 as often as needed until at most 10^4900 is left, then that rest.
+// The value: every digit gathered as repeated extended arithmetic gathers them (acc * 10 + digit,
+// each step rounded), then multiplied or divided once by the extended value nearest 10^n. Beyond
+// 10^4932, the largest finite power, a divisor goes as 10^4900 as often as needed until at most
+// 10^4900 is left, then that rest. Digits that gather past the largest finite value, or a result
+// beyond it, refuse the text.
 std::optional<Extended> ParseFloat(std::string_view text, std::string_view separator);
 
 // ParseFloat, throwing ConversionError when the text is refused.

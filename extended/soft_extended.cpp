@@ -54,10 +54,11 @@ SoftExtended Packed(bool negative, int exponent, std::uint64_t mantissa) {
 
 SoftExtended Zero(bool negative) { return Packed(negative, 0, 0); }
 
-SoftExtended Infinity(bool negative) { return Packed(negative, kMaxExponent, kIntegerBit); }
+SoftExtended Infinity(bool negative) {
+  return SoftExtended::FromBits(internals::InfinityBits(negative));
+}
 
-// The x87 "real indefinite", the result of every invalid operation.
-SoftExtended DefaultNaN() { return Packed(true, kMaxExponent, kIntegerBit | kQuietBit); }
+SoftExtended DefaultNaN() { return SoftExtended::FromBits(internals::kDefaultNaNBits); }
 
 SoftExtended Quieted(SoftExtended nan) {
   const ExtendedBits bits = nan.Bits();
@@ -92,15 +93,10 @@ int LeadingZeros(U128 x) {
 // sticky), rounded to nearest even at 64 bits - at fewer bits when it falls in the denormal range,
 // as the x87 unit does with underflow masked - or to infinity on overflow.
 SoftExtended RoundAndPack(bool negative, int exponent, U128 significand) {
-  if (exponent >= kMaxExponent) return Infinity(negative);
   const bool denormal = exponent < 1;
   if (denormal) significand = ShiftRightJam(significand, 1 - exponent);
-  auto mantissa = static_cast<std::uint64_t>(significand >> 64);
-  const auto rest = static_cast<std::uint64_t>(significand);
-  if (internals::RoundsUp(rest, kHalf, (mantissa & 1) != 0) && ++mantissa == 0) {
-    mantissa = kIntegerBit;  // carried out of bit 63
-    if (++exponent >= kMaxExponent) return Infinity(negative);
-  }
+  const std::uint64_t mantissa = internals::ShiftRightAndRound(significand, 64, exponent);
+  if (exponent >= kMaxExponent) return Infinity(negative);
   // A denormal that rounded up to the smallest normal gains the integer bit and exponent 1.
   if (denormal) exponent = (mantissa & kIntegerBit) != 0 ? 1 : 0;
   if (mantissa == 0) return Zero(negative);

@@ -32,15 +32,28 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // in magnitude, spaces.
 enum class Shape { Refused, Number };
 
-Shape ShapeOf(std::string_view t, std::string_view separator) {
+// Every digit is gathered in extended precision and an infinite total refuses the text: below
+// 4,933 significant digits it stays under 10^4932 and finite, above them it passes the largest
+// finite value (about 1.19E4932) whatever the rounding of each step.
+constexpr std::size_t kSignificantDigitsThatMayOverflow = 4933;
+
+struct ShapeAndDigits {
+  Shape shape;
+  std::size_t significantDigits;  // before the exponent, from the first non-zero one
+};
+
+ShapeAndDigits ShapeOf(std::string_view t, std::string_view separator) {
+  constexpr ShapeAndDigits refused{Shape::Refused, 0};
   std::size_t i = 0;
   while (i < t.size() && t[i] == ' ') ++i;
   if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
   bool any = false;
   bool separatorSeen = false;
+  std::size_t significant = 0;
   while (i < t.size()) {
     if (IsDigit(t[i])) {
       any = true;
+      if (significant > 0 || t[i] != '0') ++significant;
       ++i;
     } else if (!separatorSeen && t.compare(i, separator.size(), separator) == 0) {
       separatorSeen = true;
@@ -50,7 +63,7 @@ Shape ShapeOf(std::string_view t, std::string_view separator) {
       break;
     }
   }
-  if (!any) return Shape::Refused;
+  if (!any) return refused;
   if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
     ++i;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
@@ -59,10 +72,10 @@ Shape ShapeOf(std::string_view t, std::string_view separator) {
     std::string_view digits = t.substr(digitsStart, i - digitsStart);
     while (!digits.empty() && digits.front() == '0') digits.remove_prefix(1);
     if (digits.size() > 4 || (digits.size() == 4 && std::atoi(std::string(digits).c_str()) >= 5000))
-      return Shape::Refused;
+      return refused;
   }
   while (i < t.size() && t[i] == ' ') ++i;
-  return i == t.size() ? Shape::Number : Shape::Refused;
+  return i == t.size() ? ShapeAndDigits{Shape::Number, significant} : refused;
 }
 
 // |a - b| / |b|.
@@ -89,12 +102,14 @@ Extended ToExtended(long double value) {
 void CheckReading(std::string_view text, std::string_view separator) {
   const std::optional<Extended> value = ParseFloat(text, separator);
   if (value && !value->IsFinite()) Fail("non-finite result", text);
-  const Shape shape = ShapeOf(text, separator);
+  const auto [shape, digits] = ShapeOf(text, separator);
   if (shape == Shape::Refused && value) Fail("accepted a text of the wrong shape", text);
+  if (digits > kSignificantDigitsThatMayOverflow && value)
+    Fail("accepted digits beyond the largest finite value", text);
 #if defined(__x86_64__)
   const long double library = LibraryValue(text, separator);
-  if (shape == Shape::Number && !value) {
-    // The one other reason to refuse is overflow.
+  if (shape == Shape::Number && !value && digits < kSignificantDigitsThatMayOverflow) {
+    // The one other reason to refuse is a result that overflows.
     if (library > -1e4931L && library < 1e4931L) Fail("refused a number", text);
   }
   if (value && library - library == 0) {

@@ -208,7 +208,7 @@ class OperandSource {
         return ExtendedBits{static_cast<std::uint16_t>(sign | MaxBiased),
                             IntegerBit | (payload != 0 ? payload : 1)};
       case 4:
-        return buoyancy::internals::Pack(true, MaxBiased, IntegerBit | QuietBit);  // default NaN
+        return buoyancy::internals::kDefaultNaNBits;
       case 5:  // NaNs with a handful of payloads, so equal significands meet
         return ExtendedBits{
             static_cast<std::uint16_t>(sign | MaxBiased),

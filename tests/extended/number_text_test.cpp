@@ -81,7 +81,8 @@ struct ParseCase {
 };
 
 // Expected values not written as short decimals are the nearest extended values, worked out
-// with exact rational arithmetic.
+// with exact rational arithmetic; those of the long texts by exact_reading.py, which models the
+// whole reading exactly.
 const std::vector<ParseCase>& ParseCases() {
   static const std::vector<ParseCase> cases = {
       {"0,15", Ext("0.15")},
@@ -127,8 +128,28 @@ const std::vector<ParseCase>& ParseCases() {
       {"1E4999", std::nullopt},  // overflows
       {"1E5000", std::nullopt},
       {"2E4932", std::nullopt},
-      // Digits past 10^4000 only raise the exponent, here beyond the largest finite value.
+      // Every digit is gathered, however long the text: the same power of ten as above.
+      {"1" + Zeros(4932), Bits(0x7FFE, 0xD72CB2A95C7EF6CD)},
+      // Digits that gather past the largest finite value refuse the text, whatever follows.
+      {std::string(4956, '9') + "E-4940", std::nullopt},
       {"2" + Zeros(4932), std::nullopt},
+      {Repeat("31415926535897932384626433832795", 4933), std::nullopt},
+      {Repeat("31415926535897932384626433832795", 4932), Bits(0x7FFD, 0x8732BC87D33E8FC2)},
+      // The largest finite value's first digits: eighteen of them are read; with the nineteenth
+      // the text is below it by less than a unit, but the rounded products drift past it.
+      {"118973149535723176" + Zeros(4915), Bits(0x7FFE, 0xFFFFFFFFFFFFFF9A)},
+      {"1189731495357231765" + Zeros(4914), std::nullopt},
+      // Over 4,000 digits on either side of the separator, scaled back into range.
+      {Repeat("123456789", 4500) + "E-4400", Bits(0x4148, 0x907F05D2EE2EFFFA)},
+      {Repeat("123456789", 600) + "," + Repeat("123456789", 3900) + "E-100",
+       Bits(0x4678, 0xF69DD305CD509539)},
+      {"0," + Repeat("987654321", 4100) + "E1", Bits(0x4002, 0x9E06522EEE6796CA)},
+      {"-0," + Zeros(20) + Repeat("271828182845904523536", 4900) + "E-10",
+       Bits(0xBF99, 0xB06D342E8C4381FE)},
+      // Divisors beyond the largest finite power, in stages.
+      {"0," + Zeros(1000) + Repeat("123456789", 4900), Bits(0x3302, 0x84E159F02C46955B)},
+      {"1" + Zeros(4931) + "E-4999", Bits(0x3F1D, 0x8A08F0F8BF0F156B)},
+      {Repeat("123456789", 4932) + "E-4999", Bits(0x3F1D, 0xAA69DA64A08E078C)},
       {"", std::nullopt},
       {"   ", std::nullopt},
       {"+", std::nullopt},
@@ -198,7 +219,8 @@ TEST(ParseFloat, RefusesAnyOtherCharacterInPlaceOfTheSeparator) {
 }
 
 // The digits are gathered as an integer the way repeated extended arithmetic gathers them:
-// acc = acc * 10 + digit, each operation rounded. This does exactly that with the type itself.
+// acc = acc * 10 + digit, each operation rounded, an infinite acc refusing the text. This does
+// exactly that with the type itself.
 Extended AccumulateInExtended(const std::string& digits) {
   Extended acc(0);
   for (const char c : digits) acc = acc * Extended(10) + Extended(c - '0');
@@ -208,8 +230,9 @@ Extended AccumulateInExtended(const std::string& digits) {
 TEST(ParseFloat, GathersLongDigitStringsAsExtendedArithmeticDoes) {
   std::mt19937_64 random(7);
   for (int i = 0; i < 400; ++i) {
-    // Lengths around the 64-bit limit and up to 4,000 digits, some full of nines or zeros.
-    const std::size_t length = i < 200 ? 1 + random() % 40 : 1 + random() % 4000;
+    // Lengths around the 64-bit limit and up to 5,000 digits, past the largest finite value,
+    // some full of nines or zeros.
+    const std::size_t length = i < 200 ? 1 + random() % 40 : 1 + random() % 5000;
     std::string digits;
     for (std::size_t d = 0; d < length; ++d) {
       const int kind = static_cast<int>(random() % 8);
@@ -218,36 +241,26 @@ TEST(ParseFloat, GathersLongDigitStringsAsExtendedArithmeticDoes) {
     const std::size_t fraction = random() % 28;  // a divisor that is exact
     std::string text = digits;
     if (fraction > 0 && fraction < length) text.insert(length - fraction, ",");
-    const Extended expected =
-        fraction > 0 && fraction < length
-            ? AccumulateInExtended(digits) / ExactPowerOfTen(static_cast<int>(fraction))
-            : AccumulateInExtended(digits);
+    const Extended acc = AccumulateInExtended(digits);
+    std::optional<Extended> expected;
+    if (acc.IsFinite()) {
+      expected = fraction > 0 && fraction < length
+                     ? acc / ExactPowerOfTen(static_cast<int>(fraction))
+                     : acc;
+    }
     SCOPED_TRACE(text.substr(0, 60) + "... " + std::to_string(text.size()));
     EXPECT_EQ(Hex(ParseFloat(text, ",")), Hex(expected));
   }
 }
 
 TEST(ParseFloat, StaysSoundOnHugeDigitStrings) {
-  struct Case {
-    std::string text;
-    Extended expected;
-  };
-  const std::string digits = Repeat("123456789", 6000);
-  const Case cases[] = {
-      {"0," + digits, Extended(123456789) / Extended(999999999)},
-      // The fraction needs a divisor beyond the largest finite power of ten.
-      {"0," + Zeros(1000) + digits, Bits(0x3302, 0x84E159F02C469566)},   // 1.23456789123e-1001
-      {"1" + Zeros(4950) + "E-4999", Bits(0x3F5C, 0x95A8637627989AAE)},  // 1e-49
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text.substr(0, 40));
-    const std::optional<Extended> value = ParseFloat(c.text, ",");
-    ASSERT_TRUE(value.has_value());
-    EXPECT_NEAR((*value / c.expected).ToDouble(), 1.0, 1e-17);
-  }
+  // Leading zeros gather nothing, however many.
   EXPECT_EQ(Hex(ParseFloat("0," + Zeros(1000000) + "1", ",")), Hex(Extended(0)));
   EXPECT_EQ(Hex(ParseFloat(Zeros(1000000), ",")), Hex(Extended(0)));
+  EXPECT_EQ(Hex(ParseFloat(Zeros(1000000) + "5", ",")), Hex(Extended(5)));
+  // Significant digits overflow after about 4,933 of them, wherever the separator stands.
   EXPECT_FALSE(ParseFloat(std::string(1000000, '9'), ",").has_value());
+  EXPECT_FALSE(ParseFloat("0," + Repeat("123456789", 54000), ",").has_value());
   EXPECT_FALSE(ParseFloat(std::string(10000, '-') + "5", ",").has_value());
 }
 
@@ -390,11 +403,9 @@ std::optional<long double> Parse(const std::string& text) {
   for (; i < text.size() && text[i] != 'E'; ++i) {
     if (text[i] == ',') {
       fraction = true;
-    } else if (acc < PowerOfTen(4000)) {
+    } else {
       acc = acc * 10 + (text[i] - '0');
       if (fraction) --exponent;
-    } else if (!fraction) {
-      ++exponent;
     }
   }
   exponent += std::atoi(text.c_str() + i + 1);
