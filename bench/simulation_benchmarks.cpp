@@ -38,7 +38,7 @@ void BM_SettlingStep(benchmark::State& bench) {
 }
 BENCHMARK(BM_SettlingStep);
 
-// 4,000 digits, the most the reading gathers before it only counts them.
+// 4,000 digits, every one gathered; about 4,933 significant digits overflow.
 std::string LongInteger() {
   std::string text;
   for (int i = 0; i < 4000; ++i) text += static_cast<char>('1' + i % 9);
