@@ -135,6 +135,10 @@ class DigitAccumulator {
 };
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsSign(char c) { return c == '+' || c == '-'; }
+bool IsExponentMark(char c) { return c == 'E' || c == 'e'; }
+// Only the space is skipped around a number; a tab or a no-break space is refused.
+bool IsSkipped(char c) { return c == ' '; }
 
 std::string FilledConversionMessage(std::string_view text) {
   std::string message = ConversionMessage;
@@ -148,13 +152,23 @@ ConversionError::ConversionError(std::string_view text)
       message_(FilledConversionMessage(text)),
       text_(text) {}
 
+const char* MeaningInNumberText(std::string_view character) {
+  if (character.size() != 1) return nullptr;
+  const char c = character[0];
+  if (IsDigit(c)) return "it is a digit";
+  if (IsSign(c)) return "it is a sign";
+  if (IsExponentMark(c)) return "it marks the exponent";
+  if (IsSkipped(c)) return "spaces around a number are skipped";
+  return nullptr;
+}
+
 std::optional<Extended> ParseFloat(std::string_view text, std::string_view separator) {
   const char* p = text.data();
   const char* const end = p + text.size();
-  while (p != end && *p == ' ') ++p;
+  while (p != end && IsSkipped(*p)) ++p;
 
   bool negative = false;
-  if (p != end && (*p == '+' || *p == '-')) {
+  if (p != end && IsSign(*p)) {
     negative = *p == '-';
     ++p;
   }
@@ -183,10 +197,10 @@ std::optional<Extended> ParseFloat(std::string_view text, std::string_view separ
   }
   if (!mantissa_seen) return std::nullopt;
 
-  if (p != end && (*p == 'E' || *p == 'e')) {
+  if (p != end && IsExponentMark(*p)) {
     ++p;
     bool exponent_negative = false;
-    if (p != end && (*p == '+' || *p == '-')) {
+    if (p != end && IsSign(*p)) {
       exponent_negative = *p == '-';
       ++p;
     }
@@ -198,7 +212,7 @@ std::optional<Extended> ParseFloat(std::string_view text, std::string_view separ
     decimal_exponent += exponent_negative ? -exponent : exponent;
   }
 
-  while (p != end && *p == ' ') ++p;
+  while (p != end && IsSkipped(*p)) ++p;
   if (p != end) return std::nullopt;
 
   // Zero whatever the exponent: 0 * 10^5000 must not become 0 * inf.

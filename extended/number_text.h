@@ -40,6 +40,10 @@ class ConversionError : public std::runtime_error {
 // beyond it, refuse the text.
 std::optional<Extended> ParseFloat(std::string_view text, std::string_view separator);
 
+// Why a character (UTF-8) cannot serve as the separator because ParseFloat already reads it
+// ("it is a digit", ...); nullptr for a character it gives no meaning to.
+const char* MeaningInNumberText(std::string_view character);
+
 // ParseFloat, throwing ConversionError when the text is refused.
 Extended TextToFloat(std::string_view text, std::string_view separator);
 

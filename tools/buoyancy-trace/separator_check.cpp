@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "number_text.h"
+
 namespace buoyancy::trace {
 
 namespace {
@@ -42,17 +44,6 @@ const char* ReadCharacter(const std::string& text, std::size_t& at) {
   return nullptr;
 }
 
-// What a character already means in a number text; nullptr for one it does not.
-const char* MeaningInANumber(const std::string& character) {
-  if (character.size() != 1) return nullptr;
-  const char c = character[0];
-  if (c >= '0' && c <= '9') return "it is a digit";
-  if (c == '+' || c == '-') return "it is a sign";
-  if (c == 'E' || c == 'e') return "it marks the exponent";
-  if (c == ' ') return "spaces around a number are skipped";
-  return nullptr;
-}
-
 }  // namespace
 
 std::string SeparatorRefusal(const std::string& text) {
@@ -62,7 +53,7 @@ std::string SeparatorRefusal(const std::string& text) {
       return "--separator needs one character in UTF-8, not the bytes " + Hex(text) + ": " + fault;
   }
   if (characters != 1) return "--separator needs one character, not '" + text + "'";
-  if (const char* meaning = MeaningInANumber(text))
+  if (const char* meaning = MeaningInNumberText(text))
     return "--separator cannot be '" + text + "': " + meaning;
   return "";
 }
