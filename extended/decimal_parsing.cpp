@@ -160,16 +160,11 @@ class DigitAccumulator {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string FilledConversionMessage(std::string_view text) {
-  std::string message = ConversionMessage;
-  return message.replace(message.find("%1"), 2, text);
-}
-
 }  // namespace
 
 ConversionError::ConversionError(std::string_view text)
-    : std::runtime_error(FilledConversionMessage(text)),
-      message_(FilledConversionMessage(text)),
+    : std::runtime_error(WithArgument(ConversionMessage, text)),
+      message_(WithArgument(ConversionMessage, text)),
       text_(text) {}
 
 std::optional<Extended> ParseFloat(std::string_view text, std::string_view separator) {

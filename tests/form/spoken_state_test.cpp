@@ -11,6 +11,7 @@
 
 #include "extended_literal.h"
 #include "form_core.h"
+#include "form_defaults.h"
 
 namespace buoyancy {
 namespace {
@@ -19,7 +20,7 @@ namespace {
 SimulationState Ball(const char* mass, const char* height, const char* velocity, const char* shift,
                      const char* settleLevel = "6") {
   SimulationState s;
-  InitializeSimulation(s);
+  InitializeSimulation(s, DefaultFormDef(".").ImmersionIntervalMs);
   s.LiquidDensity = Ext("1000");
   s.BallRadius = Ext("0.15");
   s.BallVolume = BallVolume(s.BallRadius);
@@ -104,9 +105,9 @@ TEST(StateSentenceTest, EveryMotionHasASentenceOfItsOwn) {
 // A front end that only holds its fields; the test ticks the steps itself.
 class QuietView final : public FormView {
  public:
-  std::string EditText(FormEdit edit) override { return Texts[static_cast<int>(edit)]; }
-  void SetEditText(FormEdit edit, const std::string& text) override {
-    Texts[static_cast<int>(edit)] = text;
+  std::string EditText(ParameterField field) override { return Texts[static_cast<int>(field)]; }
+  void SetEditText(ParameterField field, const std::string& text) override {
+    Texts[static_cast<int>(field)] = text;
   }
   void SetTimerInterval(FormTimer, int) override {}
   void SetTimerEnabled(FormTimer, bool) override {}
