@@ -10,7 +10,7 @@ out=$(mktemp -d "${TMPDIR:-/tmp}/buoyancy-demo.XXXXXX")
 
 "$program" >"$out/program.log" 2>&1 &
 pid=$!
-trap 'kill "$pid" 2>/dev/null || true; kill "$XVFB_PID" 2>/dev/null || true' EXIT
+on_exit "kill $pid"
 
 wid=
 for _ in $(seq 1 100); do
