@@ -64,6 +64,10 @@ TEST(StateSentenceTest, SaysWhatEachKindOfStateShows) {
        "The ball is rising through the liquid."},
       {"past the surface, going up", Ball("5", "8.3", "12", "0.24"), true, false,
        "The ball is above the surface of the liquid."},
+      // Step 55 of the default run: the velocity has turned, the next step still lifts the ball.
+      {"past the surface, velocity turned, still going up",
+       Ball("5", "9.3132544", "-0.835352", "0.03834152", "6.06"), true, true,
+       "The ball is above the surface of the liquid."},
       {"past the surface, turning", Ball("5", "9.3", "-0.8", "-0.02"), true, true,
        "The ball is falling back."},
       {"bobbing under the surface", Ball("5", "7.4", "-20", "-0.4", "6.26"), true, true,
