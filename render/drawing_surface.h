@@ -30,7 +30,6 @@ class DrawingSurface : public PictureSurfaceOn<QWindow> {
   // Swaps the back buffer to the window.
   void SwapBuffers() override;
 
-
  signals:
   // Emitted right after each frame reaches the window.
   void FrameSwapped();
