@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,10 +21,14 @@ namespace {
 
 // The content of an XML element as text: entities and character references resolved, line
 // ends as XML reads them.
-std::string XmlText(std::string raw) {
-  raw = std::regex_replace(raw, std::regex("\r\n?"), "\n");
+std::string XmlText(const std::string& raw) {
   std::string text;
   for (std::size_t i = 0; i < raw.size(); ++i) {
+    if (raw[i] == '\r') {
+      text += '\n';
+      if (i + 1 < raw.size() && raw[i + 1] == '\n') ++i;
+      continue;
+    }
     const std::size_t end = raw[i] == '&' ? raw.find(';', i) : std::string::npos;
     if (end == std::string::npos) {
       text += raw[i];
@@ -46,6 +50,32 @@ std::string XmlText(std::string raw) {
   return text;
 }
 
+// The content of the first element `tag` in `xml` from `from` on, and its attributes; `from`
+// moves past it. False when there is none (or it is empty, as <tag/>).
+bool NextElement(const std::string& xml, std::size_t& from, const std::string& tag,
+                 std::string& attributes, std::string& content) {
+  std::size_t open = xml.find("<" + tag, from);
+  while (open != std::string::npos) {
+    const char after = xml[open + 1 + tag.size()];
+    if (after == '>' || after == ' ' || after == '\n' || after == '\t' || after == '/') break;
+    open = xml.find("<" + tag, open + 1);
+  }
+  if (open == std::string::npos) return false;
+  const std::size_t tagEnd = xml.find('>', open);
+  if (tagEnd == std::string::npos) return false;
+  attributes = xml.substr(open + 1 + tag.size(), tagEnd - open - 1 - tag.size());
+  if (!attributes.empty() && attributes.back() == '/') {
+    content.clear();
+    from = tagEnd + 1;
+    return true;
+  }
+  const std::size_t close = xml.find("</" + tag + ">", tagEnd);
+  if (close == std::string::npos) return false;
+  content = xml.substr(tagEnd + 1, close - tagEnd - 1);
+  from = close + tag.size() + 3;
+  return true;
+}
+
 // "<context>\x04<source>" -> translation, unfinished and obsolete entries left out.
 using Translations = std::map<std::string, std::string>;
 
@@ -55,26 +85,26 @@ Translations ReadTranslations(const std::filesystem::path& file) {
   buffer << in.rdbuf();
   const std::string xml = buffer.str();
   Translations table;
-  const std::regex contextPattern("<context>([\\s\\S]*?)</context>");
-  const std::regex namePattern("<name>([\\s\\S]*?)</name>");
-  const std::regex messagePattern("<message[^>]*>([\\s\\S]*?)</message>");
-  const std::regex sourcePattern("<source>([\\s\\S]*?)</source>");
-  const std::regex translationPattern("<translation(\\s[^>]*)?>([\\s\\S]*?)</translation>");
-  const std::regex skipped("type=\"(unfinished|obsolete|vanished)\"");
-  for (std::sregex_iterator c(xml.begin(), xml.end(), contextPattern), end; c != end; ++c) {
-    const std::string context = (*c)[1];
-    std::smatch name;
-    if (!std::regex_search(context, name, namePattern)) continue;
-    for (std::sregex_iterator m(context.begin(), context.end(), messagePattern); m != end; ++m) {
-      const std::string message = (*m)[1];
-      std::smatch source;
-      std::smatch translation;
-      if (!std::regex_search(message, source, sourcePattern) ||
-          !std::regex_search(message, translation, translationPattern)) {
+  std::string attributes;
+  std::string context;
+  for (std::size_t c = 0; NextElement(xml, c, "context", attributes, context);) {
+    std::size_t at = 0;
+    std::string name;
+    if (!NextElement(context, at, "name", attributes, name)) continue;
+    std::string message;
+    while (NextElement(context, at, "message", attributes, message)) {
+      std::size_t m = 0;
+      std::string source;
+      std::string translation;
+      if (!NextElement(message, m, "source", attributes, source)) continue;
+      m = 0;
+      if (!NextElement(message, m, "translation", attributes, translation)) continue;
+      if (attributes.find("type=\"unfinished\"") != std::string::npos ||
+          attributes.find("type=\"obsolete\"") != std::string::npos ||
+          attributes.find("type=\"vanished\"") != std::string::npos) {
         continue;
       }
-      if (std::regex_search(translation[1].str(), skipped)) continue;
-      table[XmlText(name[1]) + '\x04' + XmlText(source[1])] = XmlText(translation[2]);
+      table[XmlText(name) + '\x04' + XmlText(source)] = XmlText(translation);
     }
   }
   return table;
@@ -160,6 +190,7 @@ TEST(TranslationsTest, ReadsTheFilesAsLreleaseDoes) {
            "</message>"
            "<message><source>e</source><translation type=\"vanished\">z</translation>"
            "</message>"
+           "<message><source>f</source><translation type=\"unfinished\"/></message>"
            "</context></TS>";
   }
   const Translations table = ReadTranslations(file);
