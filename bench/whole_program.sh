@@ -23,8 +23,7 @@ trace="$build/tools/buoyancy-trace/buoyancy-trace"
 . "$root/scripts/xvfb.sh"
 . "$root/scripts/window_driver.sh"
 start_xvfb
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-chmod 700 "$XDG_RUNTIME_DIR"
+runtime_dir
 
 median() { sort -g | awk '{ a[NR] = $1 } END { m = (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2; printf "%.4g", m }'; }
 ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }

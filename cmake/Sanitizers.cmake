@@ -1,7 +1,8 @@
 # AddressSanitizer and UBSan as an option: buoyancy_sanitizers carries the flags to whatever links
-# it (every target, through buoyancy_warnings), and compiles into each program the sanitizers'
-# options and leak suppressions (sanitizer_defaults.cpp.in), so that a test, the program or the
-# fuzzer runs alike however it is started, with nothing to set in its environment.
+# it (every target links it beside buoyancy_warnings, so that no target of an instrumented build
+# is left plain), and compiles into each program the sanitizers' options and leak suppressions
+# (sanitizer_defaults.cpp.in), so that a test, the program or the fuzzer runs alike however it
+# is started, with nothing to set in its environment.
 option(BUOYANCY_SANITIZE "Build everything with AddressSanitizer and UBSan" OFF)
 add_library(buoyancy_sanitizers INTERFACE)
 if(BUOYANCY_SANITIZE)

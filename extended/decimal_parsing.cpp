@@ -140,16 +140,11 @@ bool IsExponentMark(char c) { return c == 'E' || c == 'e'; }
 // Only the space is skipped around a number; a tab or a no-break space is refused.
 bool IsSkipped(char c) { return c == ' '; }
 
-std::string FilledConversionMessage(std::string_view text) {
-  std::string message = ConversionMessage;
-  return message.replace(message.find("%1"), 2, text);
-}
-
 }  // namespace
 
 ConversionError::ConversionError(std::string_view text)
-    : std::runtime_error(FilledConversionMessage(text)),
-      message_(FilledConversionMessage(text)),
+    : std::runtime_error(WithArgument(ConversionMessage, text)),
+      message_(WithArgument(ConversionMessage, text)),
       text_(text) {}
 
 const char* MeaningInNumberText(std::string_view character) {

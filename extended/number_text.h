@@ -13,6 +13,10 @@ namespace buoyancy {
 // typed. The program's own words: translations take it as their source.
 inline constexpr const char* ConversionMessage = "'%1' is not a valid floating point value.";
 
+// `message` (UTF-8) with its first "%1" replaced by `argument` as it stands, a "%1" or NUL in
+// the argument included; `message` unchanged when it has no "%1".
+std::string WithArgument(std::string_view message, std::string_view argument);
+
 // A text that does not read as a number. Message() is what the user sees:
 // "'<text as typed>' is not a valid floating point value."
 class ConversionError : public std::runtime_error {

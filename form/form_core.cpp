@@ -4,29 +4,12 @@
 
 namespace buoyancy {
 
-namespace {
-
-// The fields left to right hold density, radius and mass.
-FormEdit EditOf(ParameterField field) {
-  switch (field) {
-    case ParameterField::Density:
-      return FormEdit::Edit1;
-    case ParameterField::Radius:
-      return FormEdit::Edit2;
-    case ParameterField::Mass:
-      break;
-  }
-  return FormEdit::Edit3;
-}
-
-}  // namespace
-
 FormCore::FormCore(FormView& view) : FView(view) {}
 
 void FormCore::Start(const FormDef& def) {
-  SetEdit(FormEdit::Edit1, def.DensityText);
-  SetEdit(FormEdit::Edit2, def.RadiusText);
-  SetEdit(FormEdit::Edit3, def.MassText);
+  SetEdit(ParameterField::Density, def.DensityText);
+  SetEdit(ParameterField::Radius, def.RadiusText);
+  SetEdit(ParameterField::Mass, def.MassText);
   FView.SetTimerInterval(FormTimer::Timer1, def.RefreshIntervalMs);
   FView.SetTimerInterval(FormTimer::Timer4, def.ImmersionIntervalMs);
   FView.SetTimerInterval(FormTimer::Timer7, def.SettlingIntervalMs);
@@ -61,9 +44,9 @@ void FormCore::StopTimers() {
 
 void FormCore::End() { FEnded = true; }
 
-void FormCore::SetEdit(FormEdit edit, const std::string& text) {
+void FormCore::SetEdit(ParameterField field, const std::string& text) {
   // Setting the same text would still reset the caret and the undo history.
-  if (FView.EditText(edit) != text) FView.SetEditText(edit, text);
+  if (FView.EditText(field) != text) FView.SetEditText(field, text);
 }
 
 // A Go! that was waiting in a box when the program ended must not start the run again.
@@ -79,10 +62,10 @@ void FormCore::SetSettlingEnabled(bool enabled) {
   FView.SetTimerEnabled(FormTimer::Timer7, enabled);
 }
 
-std::string FormCore::FieldText(ParameterField field) { return FView.EditText(EditOf(field)); }
+std::string FormCore::FieldText(ParameterField field) { return FView.EditText(field); }
 
 void FormCore::SetFieldText(ParameterField field, const std::string& text) {
-  SetEdit(EditOf(field), text);
+  SetEdit(field, text);
 }
 
 void FormCore::ShowMessage(const EntryMessage& message) { FView.ShowBox(message, false); }

@@ -51,7 +51,7 @@ class FormCore : private StepTimers, private ParameterForm {
 
  private:
   // Writes a field only when its text changes.
-  void SetEdit(FormEdit edit, const std::string& text);
+  void SetEdit(ParameterField field, const std::string& text);
 
   // StepTimers
   void SetImmersionEnabled(bool enabled) override;

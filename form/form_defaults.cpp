@@ -1,7 +1,5 @@
 #include "form_defaults.h"
 
-#include "simulation_state.h"
-
 namespace buoyancy {
 
 FormDef DefaultFormDef(std::string_view separator) {
@@ -10,9 +8,9 @@ FormDef DefaultFormDef(std::string_view separator) {
   def.RadiusText = "0" + std::string(separator) + "15";
   def.MassText = "5";
   def.RefreshIntervalMs = 5;
-  // The immersion interval also fixes the simulation's TimeStep; both are the simulation's.
-  def.ImmersionIntervalMs = ImmersionIntervalMs;
-  def.SettlingIntervalMs = SettlingIntervalMs;
+  // The immersion interval also fixes the simulation's TimeStep (InitializeSimulation).
+  def.ImmersionIntervalMs = 20;
+  def.SettlingIntervalMs = 10;
   return def;
 }
 

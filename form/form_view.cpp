@@ -2,9 +2,9 @@
 
 namespace buoyancy {
 
-const char* EditName(FormEdit edit) {
+const char* EditName(ParameterField field) {
   static const char* const Names[] = {"Edit1", "Edit2", "Edit3"};
-  return Names[static_cast<int>(edit)];
+  return Names[static_cast<int>(field)];
 }
 
 }  // namespace buoyancy

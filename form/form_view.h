@@ -6,14 +6,11 @@
 
 namespace buoyancy {
 
-// The window's three fields, by their component names: density, radius, mass.
-enum class FormEdit { Edit1, Edit2, Edit3 };
-
 // The window's three timers: view refresh, immersion step, settling step.
 enum class FormTimer { Timer1, Timer4, Timer7 };
 
-// The component name of a field ("Edit1", ...): the page's element id.
-const char* EditName(FormEdit edit);
+// The component name of the field holding a parameter ("Edit1", ...): the page's element id.
+const char* EditName(ParameterField field);
 
 // What the form core needs of a front end: its fields, its timers and its boxes. The core
 // knows nothing of the widgets, the page or the toolkit behind them.
@@ -21,10 +18,10 @@ class FormView {
  public:
   virtual ~FormView() = default;
   // The field's text as typed, in UTF-8 (a NUL inside it included).
-  virtual std::string EditText(FormEdit edit) = 0;
+  virtual std::string EditText(ParameterField field) = 0;
   // Replaces the field's text. The core calls it only with a text that differs from the
   // field's, so the caret and the undo history of an unchanged field survive.
-  virtual void SetEditText(FormEdit edit, const std::string& text) = 0;
+  virtual void SetEditText(ParameterField field, const std::string& text) = 0;
   // Sets a stopped timer's period in ms.
   virtual void SetTimerInterval(FormTimer timer, int intervalMs) = 0;
   // Switches a periodic timer on or off. Switching on a running timer must leave its period

@@ -4,7 +4,6 @@
 
 #include <QGuiApplication>
 #include <QOpenGLContext>
-#include <cmath>
 
 #include "pixel_format.h"
 
@@ -18,7 +17,7 @@ ComposedSurface* ComposedSurface::Create(QWidget* parent) {
   return new ComposedSurface(parent);
 }
 
-ComposedSurface::ComposedSurface(QWidget* parent) : QOpenGLWidget(parent) {
+ComposedSurface::ComposedSurface(QWidget* parent) : PictureSurfaceOn(parent) {
   setFormat(RequestPixelFormat());
   // No alpha in the buffer Qt composes, so the clear colour's alpha never lets the window
   // behind show through.
@@ -36,15 +35,7 @@ bool ComposedSurface::MakeCurrent() {
 
 void ComposedSurface::RequestPaint() { update(); }
 
-void ComposedSurface::SwapBuffers() { ++presentedFrames_; }
-
-int ComposedSurface::PixelWidth() const {
-  return static_cast<int>(std::lround(width() * devicePixelRatioF()));
-}
-
-int ComposedSurface::PixelHeight() const {
-  return static_cast<int>(std::lround(height() * devicePixelRatioF()));
-}
+void ComposedSurface::SwapBuffers() { CountFrame(); }
 
 void ComposedSurface::initializeGL() {
   if (OnCreate) OnCreate();

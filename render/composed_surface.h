@@ -10,7 +10,7 @@ namespace buoyancy {
 // child windows never get a buffer of their own): an ordinary widget that Qt composes into
 // the window with the widgets in front of it. It draws into Qt's frame buffer with its own
 // context and Qt presents the frame once OnPaint returns.
-class ComposedSurface : public QOpenGLWidget, public PictureSurface {
+class ComposedSurface : public PictureSurfaceOn<QOpenGLWidget> {
  public:
   // A surface for `parent`, or null when no OpenGL context of the picture's format can be had;
   // the program then runs without a picture.
@@ -22,9 +22,6 @@ class ComposedSurface : public QOpenGLWidget, public PictureSurface {
   void RequestPaint() override;
   // Counts the frame; Qt presents it when the paint returns.
   void SwapBuffers() override;
-  int PixelWidth() const override;
-  int PixelHeight() const override;
-  int PresentedFrames() const override { return presentedFrames_; }
 
  protected:
   void initializeGL() override;
@@ -33,8 +30,6 @@ class ComposedSurface : public QOpenGLWidget, public PictureSurface {
 
  private:
   explicit ComposedSurface(QWidget* parent);
-
-  int presentedFrames_ = 0;
 };
 
 // True where the picture must be composed by Qt rather than shown as a native child window.

@@ -1,7 +1,5 @@
 #include "drawing_surface.h"
 
-#include <cmath>
-
 #include <QCoreApplication>
 #include <QEvent>
 #include <QOpenGLContext>
@@ -56,16 +54,8 @@ void DrawingSurface::RequestPaint() {
 
 void DrawingSurface::SwapBuffers() {
   context_->swapBuffers(this);
-  ++presentedFrames_;
+  CountFrame();
   emit FrameSwapped();
-}
-
-int DrawingSurface::PixelWidth() const {
-  return static_cast<int>(std::lround(width() * devicePixelRatio()));
-}
-
-int DrawingSurface::PixelHeight() const {
-  return static_cast<int>(std::lround(height() * devicePixelRatio()));
 }
 
 bool DrawingSurface::event(QEvent* event) {

@@ -11,7 +11,7 @@ namespace buoyancy {
 // The OpenGL picture on X11: a native window of its own, drawn with the program's one OpenGL
 // context and presented by swapping its buffers, with nothing composing it into the main
 // window.
-class DrawingSurface : public QWindow, public PictureSurface {
+class DrawingSurface : public PictureSurfaceOn<QWindow> {
   Q_OBJECT
 
  public:
@@ -30,10 +30,6 @@ class DrawingSurface : public QWindow, public PictureSurface {
   // Swaps the back buffer to the window.
   void SwapBuffers() override;
 
-  int PixelWidth() const override;
-  int PixelHeight() const override;
-  int PresentedFrames() const override { return presentedFrames_; }
-
  signals:
   // Emitted right after each frame reaches the window.
   void FrameSwapped();
@@ -50,7 +46,6 @@ class DrawingSurface : public QWindow, public PictureSurface {
   QOpenGLContext* context_;
   bool bound_ = false;
   bool paintRequested_ = false;
-  int presentedFrames_ = 0;
 };
 
 }  // namespace buoyancy

@@ -25,7 +25,7 @@ void DrawFrame(const SimulationState& state, GLUquadric* quadric) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glPushMatrix();
   glColor3f(DrawColour.Red, DrawColour.Green, DrawColour.Blue);
-  for (const Segment& segment : VesselSegments) DrawSegment(segment);
+  for (const Segment& segment : VesselSegments(SurfaceHeight.ToFloat())) DrawSegment(segment);
   glTranslatef(0.0f, state.BallHeight.ToFloat(), 0.0f);
   gluSphere(quadric, state.BallRadius.ToDouble(), SphereSlices, SphereStacks);
   glPopMatrix();

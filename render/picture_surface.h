@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <functional>
 
 namespace buoyancy {
@@ -32,6 +33,29 @@ class PictureSurface {
 
   // Frames presented since the surface was created.
   virtual int PresentedFrames() const = 0;
+};
+
+// A PictureSurface that is the Qt window or widget `Base`: its buffers are Base's size in
+// device pixels (rounded to the nearest, as Qt sizes them), and it counts the frames that the
+// subclass says it presented (CountFrame).
+template <class Base>
+class PictureSurfaceOn : public Base, public PictureSurface {
+ public:
+  using Base::Base;
+
+  int PixelWidth() const override { return DevicePixels(Base::width()); }
+  int PixelHeight() const override { return DevicePixels(Base::height()); }
+  int PresentedFrames() const override { return presentedFrames_; }
+
+ protected:
+  void CountFrame() { ++presentedFrames_; }
+
+ private:
+  int DevicePixels(int length) const {
+    return static_cast<int>(std::lround(length * Base::devicePixelRatio()));
+  }
+
+  int presentedFrames_ = 0;
 };
 
 }  // namespace buoyancy

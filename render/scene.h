@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "extended.h"
 
 // The scene's numbers, whichever way they reach the GPU: the desktop's OpenGL 1.1 calls and the
@@ -21,17 +23,20 @@ inline constexpr float LightModelAmbient = 0.2f;
 // material's ambient colour (the drawing colour), clamped; alpha is the diffuse alpha.
 Colour AmbientColour(Colour colour);
 
-// The vessel as four line segments in the plane z = 0, in scene units: bottom, liquid
-// surface, left wall, right wall.
+// The vessel as line segments in the plane z = 0, in scene units: bottom, liquid surface at
+// `surfaceHeight` (the simulation's SurfaceHeight), left wall, right wall.
 struct Segment {
   float X1, Y1, X2, Y2;
 };
-inline constexpr Segment VesselSegments[4] = {
-    {-5.0f, 0.0f, 5.0f, 0.0f},    // bottom
-    {-5.0f, 8.0f, 5.0f, 8.0f},    // liquid surface
-    {-5.0f, 0.0f, -5.0f, 10.0f},  // left wall
-    {5.0f, 0.0f, 5.0f, 10.0f},    // right wall
-};
+inline constexpr int VesselSegmentCount = 4;
+constexpr std::array<Segment, VesselSegmentCount> VesselSegments(float surfaceHeight) {
+  return {{
+      {-5.0f, 0.0f, 5.0f, 0.0f},                    // bottom
+      {-5.0f, surfaceHeight, 5.0f, surfaceHeight},  // liquid surface
+      {-5.0f, 0.0f, -5.0f, 10.0f},                  // left wall
+      {5.0f, 0.0f, 5.0f, 10.0f},                    // right wall
+  }};
+}
 
 // The ball is a sphere of BallRadius at (0, BallHeight, 0), tessellated as GLU does with these
 // slices and stacks.

@@ -30,7 +30,7 @@ void main() { gl_FragColor = colour; }
 
 constexpr GLuint PositionAttribute = 0;
 // The vessel's segments come first in the buffer, two points each; the ball follows.
-constexpr GLsizei VesselPoints = 2 * static_cast<GLsizei>(std::size(VesselSegments));
+constexpr GLsizei VesselPoints = 2 * VesselSegmentCount;
 
 // The ball's triangles as distinct points and three indices per triangle, so that each point
 // is transformed once instead of once for each of its (up to six) triangles. The points keep
@@ -158,7 +158,7 @@ void WebGLScene::FitCulling() {
 void WebGLScene::FitBall(double radius) {
   if (radius == ballRadius_) return;
   std::vector<SpherePoint> points;
-  for (const Segment& s : VesselSegments) {
+  for (const Segment& s : VesselSegments(SurfaceHeight.ToFloat())) {
     points.push_back({s.X1, s.Y1, 0.0f});
     points.push_back({s.X2, s.Y2, 0.0f});
   }

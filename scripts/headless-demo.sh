@@ -11,7 +11,7 @@ out=$(mktemp -d "${TMPDIR:-/tmp}/buoyancy-demo.XXXXXX")
 
 "$program" >"$out/program.log" 2>&1 &
 pid=$!
-trap 'kill "$pid" 2>/dev/null || true; kill "$XVFB_PID" 2>/dev/null || true' EXIT
+on_exit "kill $pid"
 
 wait_for_window "$pid" || { echo "the window did not appear; see $out/program.log" >&2; exit 1; }
 sleep 1

@@ -21,12 +21,11 @@ warmup=$(( seconds >= 180 ? 60 : seconds / 3 ))
 . "$here/xvfb.sh"
 . "$here/window_driver.sh"
 [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1 || start_xvfb
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-chmod 700 "$XDG_RUNTIME_DIR"
+runtime_dir
 log=$(mktemp "${TMPDIR:-/tmp}/buoyancy-soak.XXXXXX")
 "$program" >"$log" 2>&1 &
 pid=$!
-trap 'kill "$pid" 2>/dev/null || true; kill "${XVFB_PID:-}" 2>/dev/null || true' EXIT
+on_exit "kill $pid"
 wait_for_window "$pid" || { echo "soak: the window did not appear" >&2; cat "$log" >&2; exit 1; }
 
 samples=${SOAK_SAMPLES:-$(mktemp "${TMPDIR:-/tmp}/buoyancy-soak-rss.XXXXXX")}

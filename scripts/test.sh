@@ -25,8 +25,8 @@ export BUOYANCY_DESKTOPS_REQUIRED=1
 
 step "build and test every build of the gate"
 # Qt wants a private runtime directory; one of our own when the session has none.
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-chmod 700 "$XDG_RUNTIME_DIR"
+. "$here/xvfb.sh"
+runtime_dir
 cmake --workflow --preset gate
 
 # Further stages (what cannot run as a test of the gate build) go here, one `step` each.

@@ -1,10 +1,30 @@
-# Sourced: the one way the scripts and tests start a private X display. Xvfb picks a free display
-# itself (-displayfd) and says which once it accepts clients, so parallel runs never share one;
-# -noreset keeps it up past its last client.
+# Sourced (by sh or bash): the one way the scripts and tests start a private X display, and the
+# session around a window program. Xvfb picks a free display itself (-displayfd) and says which
+# once it accepts clients, so parallel runs never share one; -noreset keeps it up past its last
+# client.
+#   on_exit CODE        runs the shell code CODE when the shell exits, before the code given
+#                       earlier (each may fail); use it instead of `trap ... EXIT`, which would
+#                       drop the others
+#   runtime_dir [fresh] exports XDG_RUNTIME_DIR, which Qt (and weston) want: the session's, or
+#                       with `fresh` or without one, a new one of mode 0700 removed at exit
 #   launch_xvfb [LOG]   starts Xvfb detached (every descriptor closed or redirected, its output
 #                       to LOG or nowhere): sets XVFB_PID and XVFB_DISPLAY (":N"), or fails;
 #                       the screen is XVFB_SCREEN (WIDTHxHEIGHTxDEPTH, 1280x1024x24 by default)
 #   start_xvfb          launch_xvfb, exports DISPLAY, and stops Xvfb when the shell exits
+
+on_exit() {
+  _buoyancy_on_exit="{ $1; } 2>/dev/null || true${_buoyancy_on_exit:+; $_buoyancy_on_exit}"
+  trap "$_buoyancy_on_exit" EXIT
+}
+
+runtime_dir() {
+  if [ "${1:-}" = fresh ] || [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    XDG_RUNTIME_DIR=$(mktemp -d) || return 1
+    on_exit "rm -rf '$XDG_RUNTIME_DIR'"
+  fi
+  chmod 700 "$XDG_RUNTIME_DIR"
+  export XDG_RUNTIME_DIR
+}
 
 launch_xvfb() {
   local log=${1:-/dev/null} number_file _
@@ -30,5 +50,5 @@ launch_xvfb() {
 start_xvfb() {
   launch_xvfb || return 1
   export DISPLAY=$XVFB_DISPLAY
-  trap 'kill "$XVFB_PID" 2>/dev/null || true' EXIT
+  on_exit "kill $XVFB_PID"
 }

@@ -4,12 +4,7 @@
 
 namespace buoyancy {
 
-std::string EntryMessage::Text() const {
-  std::string text = Source;
-  const std::size_t mark = text.find("%1");
-  if (mark != std::string::npos) text.replace(mark, 2, Argument);
-  return text;
-}
+std::string EntryMessage::Text() const { return WithArgument(Source, Argument); }
 
 void EnterParameters(SimulationState& state, ParameterForm& form, StepTimers& timers,
                      std::string_view separator) {

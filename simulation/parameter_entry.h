@@ -7,7 +7,8 @@
 
 namespace buoyancy {
 
-// The three text fields of the window, left to right: Edit1, Edit2, Edit3.
+// The three parameters, each typed into its field of the window: left to right, Edit1, Edit2,
+// Edit3.
 enum class ParameterField { Density, Radius, Mass };
 
 // The range messages, in the program's own words; translations take them as their source

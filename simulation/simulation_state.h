@@ -33,11 +33,6 @@ inline constexpr Extended StartHeight = Extended::FromBits(0x3FFB, 0xCCCCCCCCCCC
 inline constexpr Extended StartSettleLevel{6};
 inline constexpr Extended SettleIncrement = Extended::FromBits(0x3FF8, 0xA3D70A3D70A3D70A);  // 0.01
 
-// Interval of the immersion timer in ms; it also fixes TimeStep.
-inline constexpr int ImmersionIntervalMs = 20;
-// Interval of the settling timer in ms.
-inline constexpr int SettlingIntervalMs = 10;
-
 // The two step timers as the simulation sees them. Switching a timer to the state it already
 // has must change nothing (a running timer keeps its period).
 class StepTimers {
@@ -58,9 +53,10 @@ class StepTimerFlags final : public StepTimers {
   bool Settling = false;
 };
 
-// Creation values: TimeStep from the immersion interval (ms / 1000, rounded once), Velocity 0,
-// SettleLevel 6, BallHeight 0.1. The parameters, volume and StepShift are left untouched.
-void InitializeSimulation(SimulationState& state, int immersionIntervalMs = ImmersionIntervalMs);
+// Creation values: TimeStep from the immersion timer's interval (ms / 1000, rounded once; the
+// window's is DefaultFormDef's), Velocity 0, SettleLevel 6, BallHeight 0.1. The parameters,
+// volume and StepShift are left untouched.
+void InitializeSimulation(SimulationState& state, int immersionIntervalMs);
 
 // Restart: both step timers off (settling first), then Velocity 0, BallHeight 0.1,
 // SettleLevel 6. StepShift, BallVolume, TimeStep and the parameters are kept.

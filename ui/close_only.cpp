@@ -1,6 +1,5 @@
 #include "close_only.h"
 
-#include <QGuiApplication>
 #include <QWidget>
 
 #include "window_manager.h"
@@ -8,10 +7,8 @@
 namespace buoyancy {
 
 void OfferOnlyClose(QWidget& box) {
-  if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
-  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 == nullptr) return;
-  xcb_connection_t* c = x11->connection();
+  xcb_connection_t* c = X11Connection();
+  if (c == nullptr) return;
   const auto window = static_cast<xcb_window_t>(box.winId());
   if (WindowManagerName(c, window) != "Openbox") return;
   const xcb_atom_t types[] = {Atom(c, "_NET_WM_WINDOW_TYPE_TOOLBAR"),

@@ -26,9 +26,8 @@ constexpr uint32_t MwmFuncClose = 32;
 // shows no resize grips. Needs the window to exist.
 void RefuseResizeUnderFluxbox(QWidget& window) {
   if (!window.testAttribute(Qt::WA_WState_Created)) return;
-  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 == nullptr) return;
-  xcb_connection_t* c = x11->connection();
+  xcb_connection_t* c = X11Connection();
+  if (c == nullptr) return;
   const auto id = static_cast<xcb_window_t>(window.winId());
   if (WindowManagerName(c, id) != "Fluxbox") return;
   const xcb_atom_t hints = Atom(c, "_MOTIF_WM_HINTS");

@@ -20,6 +20,7 @@
 #include "frame_drawing.h"
 #include "lighting.h"
 #include "message_boxes.h"
+#include "number_text.h"
 #include "timer_switch.h"
 #include "view_setup.h"
 
@@ -155,15 +156,17 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-QLineEdit* TForm1::EditOf(buoyancy::FormEdit edit) const {
+QLineEdit* TForm1::EditOf(buoyancy::ParameterField field) const {
   QLineEdit* const edits[] = {Edit1, Edit2, Edit3};
-  return edits[static_cast<int>(edit)];
+  return edits[static_cast<int>(field)];
 }
 
-std::string TForm1::EditText(buoyancy::FormEdit edit) { return EditOf(edit)->text().toStdString(); }
+std::string TForm1::EditText(buoyancy::ParameterField field) {
+  return EditOf(field)->text().toStdString();
+}
 
-void TForm1::SetEditText(buoyancy::FormEdit edit, const std::string& text) {
-  EditOf(edit)->setText(QString::fromStdString(text));
+void TForm1::SetEditText(buoyancy::ParameterField field, const std::string& text) {
+  EditOf(field)->setText(QString::fromStdString(text));
 }
 
 QTimer* TForm1::TimerOf(buoyancy::FormTimer timer) const {
@@ -181,10 +184,9 @@ void TForm1::SetTimerEnabled(buoyancy::FormTimer timer, bool enabled) {
 
 void TForm1::ShowBox(const buoyancy::EntryMessage& message, bool error) {
   // The chosen language's words; a refused text is put in as typed (a NUL in it included).
-  QString shown = QCoreApplication::translate(buoyancy::EntryMessageContext, message.Source);
-  const qsizetype mark = shown.indexOf(QStringLiteral("%1"));
-  if (mark >= 0) shown.replace(mark, 2, QString::fromStdString(message.Argument));
-  const std::string text = shown.toStdString();
+  const std::string text = buoyancy::WithArgument(
+      QCoreApplication::translate(buoyancy::EntryMessageContext, message.Source).toStdString(),
+      message.Argument);
   if (error) {
     buoyancy::ShowErrorBox(this, text);
   } else {

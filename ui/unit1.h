@@ -68,12 +68,12 @@ class TForm1 : public QWidget, private buoyancy::FormView, public buoyancy::Form
   void PlaceWindow();
 
   // FormView
-  std::string EditText(buoyancy::FormEdit edit) override;
-  void SetEditText(buoyancy::FormEdit edit, const std::string& text) override;
+  std::string EditText(buoyancy::ParameterField field) override;
+  void SetEditText(buoyancy::ParameterField field, const std::string& text) override;
   void SetTimerInterval(buoyancy::FormTimer timer, int intervalMs) override;
   void SetTimerEnabled(buoyancy::FormTimer timer, bool enabled) override;
   void ShowBox(const buoyancy::EntryMessage& message, bool error) override;
-  QLineEdit* EditOf(buoyancy::FormEdit edit) const;
+  QLineEdit* EditOf(buoyancy::ParameterField field) const;
   QTimer* TimerOf(buoyancy::FormTimer timer) const;
 
   // Scrolls the panel when it reaches past the client area; its viewport is the client area.

@@ -1,9 +1,16 @@
 #include "window_manager.h"
 
+#include <QGuiApplication>
 #include <cstdlib>
 #include <cstring>
 
 namespace buoyancy {
+
+xcb_connection_t* X11Connection() {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 != nullptr ? x11->connection() : nullptr;
+}
 
 QByteArray Property(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property,
                     xcb_atom_t type) {

@@ -6,6 +6,9 @@
 
 namespace buoyancy {
 
+// The application's connection to its X server; null unless it runs on Qt's X11 platform.
+xcb_connection_t* X11Connection();
+
 // The atom called `name` on the X server `c`; XCB_ATOM_NONE when it cannot be had.
 xcb_atom_t Atom(xcb_connection_t* c, const char* name);
 

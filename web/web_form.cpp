@@ -128,12 +128,12 @@ web::PageTimer& TForm1::TimerOf(buoyancy::FormTimer timer) {
 }
 
 // The page's elements carry the components' names.
-std::string TForm1::EditText(buoyancy::FormEdit edit) {
-  return web::ElementValue(buoyancy::EditName(edit));
+std::string TForm1::EditText(buoyancy::ParameterField field) {
+  return web::ElementValue(buoyancy::EditName(field));
 }
 
-void TForm1::SetEditText(buoyancy::FormEdit edit, const std::string& text) {
-  web::SetElementValue(buoyancy::EditName(edit), text);
+void TForm1::SetEditText(buoyancy::ParameterField field, const std::string& text) {
+  web::SetElementValue(buoyancy::EditName(field), text);
 }
 
 void TForm1::SetTimerInterval(buoyancy::FormTimer timer, int intervalMs) {

@@ -35,8 +35,8 @@ class TForm1 : private buoyancy::FormView, public buoyancy::FormCore {
   buoyancy::web::PageTimer& TimerOf(buoyancy::FormTimer timer);
 
   // FormView
-  std::string EditText(buoyancy::FormEdit edit) override;
-  void SetEditText(buoyancy::FormEdit edit, const std::string& text) override;
+  std::string EditText(buoyancy::ParameterField field) override;
+  void SetEditText(buoyancy::ParameterField field, const std::string& text) override;
   void SetTimerInterval(buoyancy::FormTimer timer, int intervalMs) override;
   void SetTimerEnabled(buoyancy::FormTimer timer, bool enabled) override;
   void ShowBox(const buoyancy::EntryMessage& message, bool error) override;

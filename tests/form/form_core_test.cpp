@@ -21,10 +21,10 @@ const char* TimerName(FormTimer timer) {
 // Records, in order, every field write, timer switch and box; holds the fields' texts.
 class RecordingView final : public FormView {
  public:
-  std::string EditText(FormEdit edit) override { return Texts[static_cast<int>(edit)]; }
-  void SetEditText(FormEdit edit, const std::string& text) override {
-    Events.push_back(std::string("write ") + EditName(edit) + " " + text);
-    Texts[static_cast<int>(edit)] = text;
+  std::string EditText(ParameterField field) override { return Texts[static_cast<int>(field)]; }
+  void SetEditText(ParameterField field, const std::string& text) override {
+    Events.push_back(std::string("write ") + EditName(field) + " " + text);
+    Texts[static_cast<int>(field)] = text;
   }
   void SetTimerInterval(FormTimer timer, int intervalMs) override {
     Events.push_back(std::string("interval ") + TimerName(timer) + " " +

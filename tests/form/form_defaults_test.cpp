@@ -10,12 +10,11 @@
 
 #include "form_view.h"
 #include "number_text.h"
-#include "simulation_state.h"
 
 namespace buoyancy {
 namespace {
 
-TEST(FormDefaultsTest, TextsReadBackUnderTheirSeparatorIntervalsAsTheSimulationHasThem) {
+TEST(FormDefaultsTest, TextsReadBackUnderTheirSeparator) {
   for (const char* separator : {".", ",", "\xD9\xAB"}) {
     const FormDef def = DefaultFormDef(separator);
     EXPECT_EQ(def.DensityText, "1000");
@@ -27,8 +26,8 @@ TEST(FormDefaultsTest, TextsReadBackUnderTheirSeparatorIntervalsAsTheSimulationH
   }
   const FormDef def = DefaultFormDef(".");
   EXPECT_EQ(def.RefreshIntervalMs, 5);
-  EXPECT_EQ(def.ImmersionIntervalMs, ImmersionIntervalMs);
-  EXPECT_EQ(def.SettlingIntervalMs, SettlingIntervalMs);
+  EXPECT_EQ(def.ImmersionIntervalMs, 20);
+  EXPECT_EQ(def.SettlingIntervalMs, 10);
 }
 
 // The value="..." of the <input id="..."> element in the markup; empty when there is none.
@@ -51,9 +50,9 @@ TEST(FormDefaultsTest, ThePagesMarkupHoldsTheDefaultTexts) {
   std::ostringstream html;
   html << file.rdbuf();
   const FormDef def = DefaultFormDef(",");
-  EXPECT_EQ(InputValue(html.str(), EditName(FormEdit::Edit1)), def.DensityText);
-  EXPECT_EQ(InputValue(html.str(), EditName(FormEdit::Edit2)), def.RadiusText);
-  EXPECT_EQ(InputValue(html.str(), EditName(FormEdit::Edit3)), def.MassText);
+  EXPECT_EQ(InputValue(html.str(), EditName(ParameterField::Density)), def.DensityText);
+  EXPECT_EQ(InputValue(html.str(), EditName(ParameterField::Radius)), def.RadiusText);
+  EXPECT_EQ(InputValue(html.str(), EditName(ParameterField::Mass)), def.MassText);
 }
 
 }  // namespace

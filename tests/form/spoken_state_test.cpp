@@ -11,6 +11,7 @@
 
 #include "extended_literal.h"
 #include "form_core.h"
+#include "form_defaults.h"
 
 namespace buoyancy {
 namespace {
@@ -19,7 +20,7 @@ namespace {
 SimulationState Ball(const char* mass, const char* height, const char* velocity, const char* shift,
                      const char* settleLevel = "6") {
   SimulationState s;
-  InitializeSimulation(s);
+  InitializeSimulation(s, DefaultFormDef(".").ImmersionIntervalMs);
   s.LiquidDensity = Ext("1000");
   s.BallRadius = Ext("0.15");
   s.BallVolume = BallVolume(s.BallRadius);
@@ -63,6 +64,10 @@ TEST(StateSentenceTest, SaysWhatEachKindOfStateShows) {
        "The ball is rising through the liquid."},
       {"past the surface, going up", Ball("5", "8.3", "12", "0.24"), true, false,
        "The ball is above the surface of the liquid."},
+      // Step 55 of the default run: the velocity has turned, the next step still lifts the ball.
+      {"past the surface, velocity turned, still going up",
+       Ball("5", "9.3132544", "-0.835352", "0.03834152", "6.06"), true, true,
+       "The ball is above the surface of the liquid."},
       {"past the surface, turning", Ball("5", "9.3", "-0.8", "-0.02"), true, true,
        "The ball is falling back."},
       {"bobbing under the surface", Ball("5", "7.4", "-20", "-0.4", "6.26"), true, true,
@@ -104,9 +109,9 @@ TEST(StateSentenceTest, EveryMotionHasASentenceOfItsOwn) {
 // A front end that only holds its fields; the test ticks the steps itself.
 class QuietView final : public FormView {
  public:
-  std::string EditText(FormEdit edit) override { return Texts[static_cast<int>(edit)]; }
-  void SetEditText(FormEdit edit, const std::string& text) override {
-    Texts[static_cast<int>(edit)] = text;
+  std::string EditText(ParameterField field) override { return Texts[static_cast<int>(field)]; }
+  void SetEditText(ParameterField field, const std::string& text) override {
+    Texts[static_cast<int>(field)] = text;
   }
   void SetTimerInterval(FormTimer, int) override {}
   void SetTimerEnabled(FormTimer, bool) override {}

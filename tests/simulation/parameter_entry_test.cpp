@@ -12,6 +12,9 @@
 namespace buoyancy {
 namespace {
 
+// The window's immersion timer: 20 ms.
+constexpr int ImmersionIntervalMs = 20;
+
 const char* FieldName(ParameterField field) {
   switch (field) {
     case ParameterField::Density: return "density";
@@ -78,7 +81,7 @@ class GoButton : public testing::TestWithParam<GoCase> {};
 TEST_P(GoButton, ChecksRadiusMassDensityInTurnAndWritesEachFieldBack) {
   const GoCase& c = GetParam();
   SimulationState state;
-  InitializeSimulation(state);
+  InitializeSimulation(state, ImmersionIntervalMs);
   state.LiquidDensity = Extended(1);  // a previous run's parameters
   state.BallRadius = Ext("0.1");
   state.BallMass = Extended(2);
@@ -182,7 +185,7 @@ class GoButtonRefusal : public testing::TestWithParam<RefusedCase> {};
 TEST_P(GoButtonRefusal, ShowsTheFirstRefusedTextAndChangesNothing) {
   const RefusedCase& c = GetParam();
   SimulationState state;
-  InitializeSimulation(state);
+  InitializeSimulation(state, ImmersionIntervalMs);
   state.LiquidDensity = Extended(1);
   state.BallRadius = Ext("0.1");
   state.BallMass = Extended(2);

@@ -17,6 +17,9 @@
 namespace buoyancy {
 namespace {
 
+// The window's immersion timer: 20 ms.
+constexpr int ImmersionIntervalMs = 20;
+
 TEST(SimulationConstants, AreTheExtendedValuesTheMotionIsBuiltOn) {
   // 4 x 3.14 / 3 with 3.14 first rounded to extended: one unit above the extended 12.56 / 3.
   EXPECT_EQ(VolumeFactor, Extended(4) * (Extended(314) / Extended(100)) / Extended(3));
@@ -27,7 +30,7 @@ TEST(SimulationConstants, AreTheExtendedValuesTheMotionIsBuiltOn) {
   EXPECT_EQ(SettleIncrement, Ext("0.01"));
 
   SimulationState state;
-  InitializeSimulation(state);
+  InitializeSimulation(state, ImmersionIntervalMs);
   // 20 ms / 1000, rounded once: the extended number nearest to 0.02.
   EXPECT_EQ(state.TimeStep.Bits(), (ExtendedBits{0x3FF9, 0xA3D70A3D70A3D70AULL}));
 }
@@ -43,7 +46,7 @@ class RecordingTimers final : public StepTimers {
 TEST(SimulationLifecycle, CreationWritesOnlyTheMotionStartValues) {
   SimulationState state;
   state.BallMass = Extended(7);  // creation must not touch the parameters
-  InitializeSimulation(state);
+  InitializeSimulation(state, ImmersionIntervalMs);
   EXPECT_EQ(state.BallHeight, Ext("0.1"));
   EXPECT_EQ(state.SettleLevel, Extended(6));
   EXPECT_EQ(state.Velocity, Extended(0));
@@ -74,7 +77,7 @@ class Trajectory {
  public:
   Trajectory(Extended density, Extended radius, Extended mass, int settlingPerStep = 2)
       : settlingPerStep_(settlingPerStep) {
-    InitializeSimulation(State);
+    InitializeSimulation(State, ImmersionIntervalMs);
     State.LiquidDensity = density;
     State.BallRadius = radius;
     State.BallMass = mass;
@@ -252,7 +255,7 @@ class ImmersionThresholds : public testing::TestWithParam<ThresholdCase> {};
 
 TEST_P(ImmersionThresholds, OnlyHeightsStrictlyAboveCount) {
   SimulationState state;
-  InitializeSimulation(state);
+  InitializeSimulation(state, ImmersionIntervalMs);
   state.LiquidDensity = Extended(1000);
   state.BallRadius = Ext("0.15");
   state.BallMass = Extended(5);
@@ -277,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(Heights, ImmersionThresholds,
 
 TEST(ImmersionStep, NotANumberHeightIsHeldAtZeroButTheMotionKeepsItsValues) {
   SimulationState state;
-  InitializeSimulation(state);
+  InitializeSimulation(state, ImmersionIntervalMs);
   state.LiquidDensity = Extended(1000);
   state.BallRadius = Ext("0.15");
   state.BallMass = Extended(5);
@@ -306,7 +309,7 @@ class SettlingStepCases : public testing::TestWithParam<SettlingCase> {};
 TEST_P(SettlingStepCases, LiftsAndRaisesTheLevelAsTheBallStands) {
   const SettlingCase& c = GetParam();
   SimulationState state;
-  InitializeSimulation(state);
+  InitializeSimulation(state, ImmersionIntervalMs);
   state.LiquidDensity = Extended(1000);
   state.BallRadius = Ext("0.15");
   state.BallMass = Extended(5);

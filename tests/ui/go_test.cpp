@@ -1,3 +1,4 @@
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -51,109 +52,57 @@ TEST_F(WindowTest, GoWithTheDefaultsFloatsTheBallAtTheSurface) {
   EXPECT_NEAR(sum / samples, 8.0, 0.2);
 }
 
-struct RangeCase {
-  const char* name;
-  const char* density;
-  const char* radius;
-  const char* mass;
-  std::vector<QString> messages;
-  const char* densityAfter;
-  const char* radiusAfter;
-  const char* massAfter;
-  Extended radiusStored;
-};
-
-void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }
-
-class RangeMessageTest : public WindowTest, public testing::WithParamInterface<RangeCase> {};
+// The window's two kinds of box, one case each: which values are out of range or refused is
+// the parameter entry's (tests/simulation), shown here through the widgets.
 
 // Each out-of-range value is reported in its own modal box, in the order radius, mass,
 // density, and replaced; every field is written back in the program's number format.
-TEST_P(RangeMessageTest, ReportsReplacesAndWritesBack) {
-  const RangeCase& c = GetParam();
-  Type(form->Edit1, c.density);
-  Type(form->Edit2, c.radius);
-  Type(form->Edit3, c.mass);
+TEST_F(WindowTest, RangeMessagesReportReplaceAndWriteBack) {
+  Type(form->Edit1, "-1");
+  Type(form->Edit2, "2");
+  Type(form->Edit3, "-3");
   const std::vector<SeenBox> boxes =
       ClickServingBoxes(form->BitBtn1, {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Return});
 
-  ASSERT_EQ(boxes.size(), c.messages.size());
+  const QString messages[] = {RadiusShown, MassShown, DensityShown};
+  ASSERT_EQ(boxes.size(), std::size(messages));
   for (size_t i = 0; i < boxes.size(); ++i) {
-    EXPECT_EQ(boxes[i].text, c.messages[i]);
+    EXPECT_EQ(boxes[i].text, messages[i]);
     EXPECT_EQ(boxes[i].title, Title);
     EXPECT_EQ(boxes[i].icon, QMessageBox::NoIcon);
     EXPECT_TRUE(boxes[i].okOnly);
     EXPECT_TRUE(boxes[i].modal);
   }
-  EXPECT_EQ(form->Edit1->text(), c.densityAfter);
-  EXPECT_EQ(form->Edit2->text(), c.radiusAfter);
-  EXPECT_EQ(form->Edit3->text(), c.massAfter);
-  EXPECT_EQ(form->Simulation().BallRadius, c.radiusStored);
-  EXPECT_GT(form->Simulation().BallMass, Extended(0));
-  EXPECT_GT(form->Simulation().LiquidDensity, Extended(0));
+  EXPECT_EQ(form->Edit1->text(), "1000");
+  EXPECT_EQ(form->Edit2->text(), "0.5");
+  EXPECT_EQ(form->Edit3->text(), "5");
+  EXPECT_EQ(form->Simulation().BallRadius, Ext("0.5"));
+  EXPECT_EQ(form->Simulation().BallMass, Extended(5));
+  EXPECT_EQ(form->Simulation().LiquidDensity, Extended(1000));
   EXPECT_TRUE(form->Timer4->isActive());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RangeMessageTest,
-    testing::Values(
-        RangeCase{"OversizedRadius", "1000", "0.7", "5", {RadiusShown}, "1000", "0.5", "5", Ext("0.5")},
-        RangeCase{"ZeroMass", "1000", "0.15", "0", {MassShown}, "1000", "0.15", "5", Ext("0.15")},
-        RangeCase{"LoneSeparatorDensity", ".", "0.15", "5", {DensityShown}, "1000", "0.15", "5",
-                  Ext("0.15")},
-        RangeCase{"AllThreeInCheckOrder", "-1", "2", "-3",
-                  {RadiusShown, MassShown, DensityShown}, "1000", "0.5", "5", Ext("0.5")},
-        RangeCase{"AcceptedValuesNormalised", "1E3", "0.500", "007.50", {}, "1000", "0.5", "7.5",
-                  Ext("0.5")},
-        RangeCase{"NegativeRadiusAccepted", "1000", "-0.2", "5", {}, "1000", "-0.2", "5",
-                  Ext("-0.2")}),
-    [](const testing::TestParamInfo<RangeCase>& param) { return std::string(param.param.name); });
-
-struct RefusedCase {
-  const char* name;
-  const char* density;
-  const char* radius;
-  const char* mass;
-  QString shown;
-};
-
-void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
-
-class RefusedTextTest : public WindowTest, public testing::WithParamInterface<RefusedCase> {};
-
 // A text that is not a number shows the error box and changes nothing: no value stored, no
 // field rewritten, no run started.
-TEST_P(RefusedTextTest, ShowsTheErrorAndChangesNothing) {
-  const RefusedCase& c = GetParam();
-  Type(form->Edit1, c.density);
-  Type(form->Edit2, c.radius);
-  Type(form->Edit3, c.mass);
+TEST_F(WindowTest, ARefusedTextShowsTheErrorAndChangesNothing) {
+  Type(form->Edit1, "1000");
+  Type(form->Edit2, "0.15");
+  Type(form->Edit3, "abc");
   const std::vector<SeenBox> boxes = ClickServingBoxes(form->BitBtn1, {Qt::Key_Return});
 
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, c.shown);
+  EXPECT_EQ(boxes[0].text, QStringLiteral("'abc' is not a valid floating point value."));
   EXPECT_EQ(boxes[0].title, Title);
   EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
   EXPECT_TRUE(boxes[0].okOnly);
-  EXPECT_EQ(form->Edit1->text(), c.density);
-  EXPECT_EQ(form->Edit2->text(), c.radius);
-  EXPECT_EQ(form->Edit3->text(), c.mass);
+  EXPECT_EQ(form->Edit1->text(), "1000");
+  EXPECT_EQ(form->Edit2->text(), "0.15");
+  EXPECT_EQ(form->Edit3->text(), "abc");
   EXPECT_EQ(form->Simulation().LiquidDensity, Extended(0));
   EXPECT_EQ(form->Simulation().BallRadius, Extended(0));
   EXPECT_EQ(form->Simulation().BallMass, Extended(0));
   EXPECT_FALSE(form->Timer4->isActive());
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RefusedTextTest,
-    testing::Values(
-        RefusedCase{"Letters", "1000", "0.15", "abc",
-                    QStringLiteral("'abc' is not a valid floating point value.")},
-        RefusedCase{"OtherSeparator", "1000", "0,15", "5",
-                    QStringLiteral("'0,15' is not a valid floating point value.")},
-        RefusedCase{"EmptyDensity", "", "0.15", "5",
-                    QStringLiteral("'' is not a valid floating point value.")}),
-    [](const testing::TestParamInfo<RefusedCase>& param) { return std::string(param.param.name); });
 
 TEST_F(WindowTest, RestartStopsTheRunAndPutsTheBallBack) {
   ASSERT_TRUE(ClickServingBoxes(form->BitBtn1).empty());

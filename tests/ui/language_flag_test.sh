@@ -7,9 +7,9 @@ program=$1
 DISPLAY=$(cat "$2") || exit 1
 export DISPLAY QT_QPA_PLATFORM=xcb
 err=$(mktemp)
-XDG_RUNTIME_DIR=$(mktemp -d)
-export XDG_RUNTIME_DIR
-trap 'rm -rf "$err" "$XDG_RUNTIME_DIR"' EXIT
+. "$(cd "$(dirname "$0")" && pwd)/../../scripts/xvfb.sh"
+on_exit "rm -f '$err'"
+runtime_dir fresh
 # runs ENVIRONMENT [ARGUMENT...]: still running after three seconds, so it started (timeout
 # then ends it with status 124); leaves its standard error in $err.
 runs() {

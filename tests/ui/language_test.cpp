@@ -11,9 +11,7 @@
 #include <memory>
 
 #include "box_driver.h"
-#include "number_text.h"
 #include "parameter_entry.h"
-#include "spoken_state.h"
 #include "window_fixture.h"
 
 namespace {
@@ -159,33 +157,17 @@ TEST(LanguageChoiceTest, FlagWinsOverTheEnvironmentAndUnknownCodesFallBack) {
   }
 }
 
-// Each translation has every text the program shows, by its source text: one mistyped source
-// would leave that text in the original's words.
-TEST_F(WindowTest, EveryTranslationHasEveryText) {
-  std::vector<std::pair<const char*, QByteArray>> texts;
-  for (QLabel* label : {form->StaticText4, form->StaticText2, form->StaticText1}) {
-    texts.emplace_back("TForm1", label->text().toUtf8());
-  }
-  for (const char* message : {buoyancy::RadiusMessage, buoyancy::MassMessage,
-                              buoyancy::DensityMessage, buoyancy::ConversionMessage}) {
-    texts.emplace_back(buoyancy::EntryMessageContext, message);
-  }
-  for (int m = 0; m <= static_cast<int>(buoyancy::BallMotion::NotFinite); ++m) {
-    texts.emplace_back(buoyancy::SpokenStateContext,
-                       buoyancy::MotionSentence(static_cast<buoyancy::BallMotion>(m)));
-  }
-  texts.emplace_back(buoyancy::SpokenStateContext, buoyancy::PictureName());
-  texts.emplace_back(buoyancy::SpokenStateContext, buoyancy::NoPictureNote());
+// Each translation has the window's captions, by their source texts as the widgets show them:
+// one mistyped source would leave that caption in the original's words. The program's other
+// texts are checked from the files alone (tests/form/translations_test.cpp).
+TEST_F(WindowTest, EveryTranslationHasTheCaptions) {
   for (const QString& code : buoyancy::TranslatedLanguages()) {
     QTranslator translator;
     ASSERT_TRUE(translator.load(QStringLiteral("buoyancy_") + code, QStringLiteral(":/i18n")));
-    for (const auto& [context, source] : texts) {
-      const QString translated = translator.translate(context, source.constData());
-      EXPECT_FALSE(translated.isEmpty()) << code.toStdString() << ": " << source.constData();
-      // A refused text has its place in every language.
-      if (source == buoyancy::ConversionMessage) {
-        EXPECT_EQ(translated.count(QStringLiteral("%1")), 1) << code.toStdString();
-      }
+    for (QLabel* label : {form->StaticText4, form->StaticText2, form->StaticText1}) {
+      const QByteArray source = label->text().toUtf8();
+      EXPECT_FALSE(translator.translate("TForm1", source.constData()).isEmpty())
+          << code.toStdString() << ": " << source.constData();
     }
   }
 }

@@ -25,16 +25,10 @@ skip() {
   exit 77
 }
 
-runtime=$(mktemp -d)
-chmod 700 "$runtime"
-export XDG_RUNTIME_DIR=$runtime
-pids=()
-cleanup() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$runtime"
-}
-trap cleanup EXIT
+# Every program started here is stopped at exit (on_exit), and the runtime folder removed.
+. "$(cd "$(dirname "$0")" && pwd)/../../scripts/xvfb.sh"
+runtime_dir fresh
+runtime=$XDG_RUNTIME_DIR
 
 # wait_until SECONDS COMMAND...: polls COMMAND every 0.1 s.
 wait_until() {
@@ -55,7 +49,7 @@ if [ "$desktop" = weston ] || [ "$desktop" = weston-session ]; then
   weston --backend=headless-backend.so --use-gl --socket=buoyancy-test --debug \
     --width="${screen%x*}" --height="${screen#*x}" --idle-time=0 \
     </dev/null >"$runtime/weston.log" 2>&1 &
-  pids+=($!)
+  on_exit "kill $!"
   wait_until 10 test -S "$runtime/buoyancy-test" || { cat "$runtime/weston.log" >&2; exit 1; }
   export WAYLAND_DISPLAY=buoyancy-test
   if [ "$desktop" = weston ]; then
@@ -70,9 +64,8 @@ if [ "$desktop" = weston ] || [ "$desktop" = weston-session ]; then
 fi
 
 command -v Xvfb >/dev/null || skip "Xvfb is not installed"
-. "$(cd "$(dirname "$0")" && pwd)/../../scripts/xvfb.sh"
 XVFB_SCREEN=${screen}x24 launch_xvfb "$runtime/xvfb.log" || { cat "$runtime/xvfb.log" >&2; exit 1; }
-pids+=("$XVFB_PID")
+on_exit "kill $XVFB_PID"
 export DISPLAY=$XVFB_DISPLAY QT_QPA_PLATFORM=xcb
 
 case "$desktop" in
@@ -89,14 +82,14 @@ case "$desktop" in
     # xfwm4 reads its settings from xfconfd, which a session bus of our own starts for it.
     dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$runtime/bus" \
       </dev/null >/dev/null 2>&1 &
-    pids+=($!)
+    on_exit "kill $!"
     wait_until 10 grep -q . "$runtime/bus" || { echo "no session bus" >&2; exit 1; }
     DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$runtime/bus") NO_AT_BRIDGE=1 HOME=$runtime \
       XDG_CONFIG_HOME=$runtime xfwm4 --compositor=off </dev/null >/dev/null 2>&1 & ;;
   *) echo "unknown desktop $desktop" >&2; exit 2 ;;
 esac
 if [ "$desktop" != none ]; then
-  pids+=($!)
+  on_exit "kill $!"
   # The window manager is ready once it has announced itself on the root window.
   announced() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
   wait_until 10 announced || { echo "$desktop did not start" >&2; exit 1; }

@@ -3,11 +3,11 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { fileURLToPath, pathToFileURL } from 'node:url';
+import { pathToFileURL } from 'node:url';
 
 export const chromiumPath = process.env.BUOYANCY_CHROMIUM || '/usr/bin/chromium';
-export const pagePath = process.env.BUOYANCY_PAGE ||
-    path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../build/web/buoyancy.html');
+// The page under test, as CTest gives it (tests/web/CMakeLists.txt, from the wasm preset).
+export const pagePath = process.env.BUOYANCY_PAGE || '';
 
 // Exit status that CTest reports as a skipped test.
 export const SkipStatus = 77;
@@ -17,7 +17,8 @@ export const SkipStatus = 77;
 // driver installed by npm ci.
 export async function loadDriverOrSkip() {
   const missing = [];
-  if (!fs.existsSync(pagePath)) missing.push(`${pagePath} (run scripts/build-web.sh)`);
+  if (!pagePath) missing.push('BUOYANCY_PAGE (run the test through ctest)');
+  else if (!fs.existsSync(pagePath)) missing.push(`${pagePath} (run scripts/build-web.sh)`);
   if (!fs.existsSync(chromiumPath)) missing.push(chromiumPath);
   let driver = null;
   try {

@@ -392,32 +392,7 @@ describe('the page in a browser whose language writes 1.5', () => {
   });
 });
 
-describe('the page in a browser whose language writes 1,5', () => {
-  let browser;
-  before(async () => { browser = await startBrowser(driver, 'ru-RU'); });
-  after(async () => { await browser?.close(); });
-
-  it('starts with "0,15", reads it back unchanged on Go! and refuses "0.15"', async () => {
-    const page = await openPage(browser);
-    assert.equal(await page.inputValue('#Edit2'), '0,15');
-    const map = await mappingOf(page);
-    const lines = lineRows(await grabPicture(page), map);
-    await page.click('#BitBtn1');
-    assert.equal(await dialogIsOpen(page), false);
-    assert.equal(await page.inputValue('#Edit2'), '0,15');
-    await waitForBall(page, map, lines, (h) => h !== null && h > 1, 5000, 'rising');
-
-    await setField(page, 'Edit2', '0.15');
-    await page.click('#BitBtn1');
-    const dialog = await openDialog(page);
-    assert.equal(dialog.text, "'0.15' is not a valid floating point value.");
-    await page.keyboard.press('Enter');
-    // Write-back in the language's format: 0.25 typed as "0,250" comes back as "0,25".
-    await setField(page, 'Edit2', '0,250');
-    await page.click('#BitBtn1');
-    assert.equal(await page.inputValue('#Edit2'), '0,25');
-  });
-});
+// A language that writes 1,5: commaScenarios in scenarios.mjs, run in every engine.
 
 // The page in each language (?lang=), through the DOM: the three labels and the language they
 // are marked with, a range message, the error box, and no label over a field or a button.

@@ -186,13 +186,19 @@ export const scenarios = [
 // In a language that writes 1,5.
 export const commaScenarios = [
   {
-    name: 'starts with "0,15", keeps it on Go!, refuses "0.15"',
+    name: 'starts with "0,15", keeps it on Go! and the ball rises, refuses "0.15"',
     async run(page) {
       assert.deepEqual(await fields(page), ['1000', '0,15', '5']);
+      const map = await mappingOf(page);
+      const lines = lineRows(await grab(page), map);
       await page.click('#BitBtn1');
       await pause(200);
       assert.equal(await openBox(page), null);
       assert.deepEqual(await fields(page), ['1000', '0,15', '5']);
+      await until(async () => {
+        const h = ballHeightOnScreen(await grab(page), map, lines);
+        return h !== null && h > 1;
+      }, 5000, 'the ball rising');
       await page.fill('#Edit2', '0.15');
       await page.click('#BitBtn1');
       await until(async () => (await openBox(page)) !== null, 5000, 'the error box');

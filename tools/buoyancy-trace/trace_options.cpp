@@ -254,7 +254,9 @@ std::string TraceUsage(const std::string& program) {
   usage +=
       "\n\n"
       "Runs the buoyancy simulation without a window and writes one CSV row per\n"
-      "immersion step (every 20 ms of simulated time) to standard output.\n\n";
+      "immersion step (every " +
+      std::to_string(DefaultFormDef(".").ImmersionIntervalMs) +
+      " ms of simulated time) to standard output.\n\n";
   for (const OptionRow& row : Options) {
     std::string left =
         std::string("  ") + row.Name + (row.Value ? std::string(" ") + row.Value : "");

@@ -1,5 +1,6 @@
 #include "trace_run.h"
 
+#include "form_defaults.h"
 #include "number_text.h"
 #include "parameter_entry.h"
 #include "steps.h"
@@ -38,7 +39,7 @@ EnteredRun EnterRun(const RunSetup& setup, int number, std::string_view separato
   EnteredRun run;
   run.Number = number;
   run.Setup = setup;
-  InitializeSimulation(run.State);
+  InitializeSimulation(run.State, DefaultFormDef(".").ImmersionIntervalMs);
   CollectingForm form(setup, run);
   EnterParameters(run.State, form, run.Timers, separator);
   // The mass text holds the preset's mass to 15 digits only; the check kept it if the stored
