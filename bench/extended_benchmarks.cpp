@@ -17,9 +17,14 @@ using namespace buoyancy;
 template <class Real>
 std::array<Real, 8> Operands() {
   // Close to 0.15, 9.8, 1000, 0.02, 5, -0.001, 3 and 8.
-  return {Real::FromBits(0x3FFC, 0x999999999999999A), Real::FromBits(0x4002, 0x9CCCCCCCCCCCCCCD),
-          Real(1000), Real::FromBits(0x3FF9, 0xA3D70A3D70A3D70A), Real(5),
-          Real::FromBits(0xBFF5, 0x83126E978D4FDF3B), Real(3), Real(8)};
+  return {Real::FromBits(0x3FFC, 0x999999999999999A),
+          Real::FromBits(0x4002, 0x9CCCCCCCCCCCCCCD),
+          Real(1000),
+          Real::FromBits(0x3FF9, 0xA3D70A3D70A3D70A),
+          Real(5),
+          Real::FromBits(0xBFF5, 0x83126E978D4FDF3B),
+          Real(3),
+          Real(8)};
 }
 
 template <class Real, class Operation>
@@ -33,36 +38,20 @@ void RunOperation(benchmark::State& bench, Operation operation) {
   }
 }
 
-void BM_SoftAdd(benchmark::State& bench) {
-  RunOperation<SoftExtended>(bench, [](SoftExtended a, SoftExtended b) { return a + b; });
-}
-BENCHMARK(BM_SoftAdd);
+// BM_<name>: one operation `op` on two operands of type Real.
+#define BUOYANCY_OPERATION_BENCHMARK(name, Real, op)                  \
+  void BM_##name(benchmark::State& bench) {                           \
+    RunOperation<Real>(bench, [](Real a, Real b) { return a op b; }); \
+  }                                                                   \
+  BENCHMARK(BM_##name)
 
-void BM_SoftMultiply(benchmark::State& bench) {
-  RunOperation<SoftExtended>(bench, [](SoftExtended a, SoftExtended b) { return a * b; });
-}
-BENCHMARK(BM_SoftMultiply);
-
-void BM_SoftDivide(benchmark::State& bench) {
-  RunOperation<SoftExtended>(bench, [](SoftExtended a, SoftExtended b) { return a / b; });
-}
-BENCHMARK(BM_SoftDivide);
-
+BUOYANCY_OPERATION_BENCHMARK(SoftAdd, SoftExtended, +);
+BUOYANCY_OPERATION_BENCHMARK(SoftMultiply, SoftExtended, *);
+BUOYANCY_OPERATION_BENCHMARK(SoftDivide, SoftExtended, /);
 #if defined(__x86_64__) || defined(__i386__)
-void BM_HardAdd(benchmark::State& bench) {
-  RunOperation<HardExtended>(bench, [](HardExtended a, HardExtended b) { return a + b; });
-}
-BENCHMARK(BM_HardAdd);
-
-void BM_HardMultiply(benchmark::State& bench) {
-  RunOperation<HardExtended>(bench, [](HardExtended a, HardExtended b) { return a * b; });
-}
-BENCHMARK(BM_HardMultiply);
-
-void BM_HardDivide(benchmark::State& bench) {
-  RunOperation<HardExtended>(bench, [](HardExtended a, HardExtended b) { return a / b; });
-}
-BENCHMARK(BM_HardDivide);
+BUOYANCY_OPERATION_BENCHMARK(HardAdd, HardExtended, +);
+BUOYANCY_OPERATION_BENCHMARK(HardMultiply, HardExtended, *);
+BUOYANCY_OPERATION_BENCHMARK(HardDivide, HardExtended, /);
 #endif
 
 }  // namespace

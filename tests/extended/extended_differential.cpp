@@ -46,20 +46,19 @@ std::string Hex(ExtendedBits bits) {
 
 std::string Text(ExtendedBits bits) { return Hex(bits); }
 std::string Text(bool value) { return value ? "true" : "false"; }
-std::string Text(double value) {
-  std::uint64_t bits = 0;
+// The encoding of a double or float as hexadecimal digits, two per byte.
+template <class Bits, class Float>
+std::string EncodingText(Float value) {
+  static_assert(sizeof(Bits) == sizeof(Float));
+  Bits bits = 0;
   std::memcpy(&bits, &value, sizeof bits);
   char text[24];
-  std::snprintf(text, sizeof text, "%016" PRIX64, bits);
+  std::snprintf(text, sizeof text, "%0*" PRIX64, static_cast<int>(2 * sizeof bits),
+                static_cast<std::uint64_t>(bits));
   return text;
 }
-std::string Text(float value) {
-  std::uint32_t bits = 0;
-  std::memcpy(&bits, &value, sizeof bits);
-  char text[16];
-  std::snprintf(text, sizeof text, "%08" PRIX32, bits);
-  return text;
-}
+std::string Text(double value) { return EncodingText<std::uint64_t>(value); }
+std::string Text(float value) { return EncodingText<std::uint32_t>(value); }
 
 // Counts mismatches and prints the first few; results are compared as bits.
 class Mismatches {

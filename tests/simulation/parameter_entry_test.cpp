@@ -7,13 +7,12 @@
 #include <vector>
 
 #include "extended_literal.h"
+#include "simulation_fixture.h"
 #include "number_text.h"
 
 namespace buoyancy {
 namespace {
 
-// The window's immersion timer: 20 ms.
-constexpr int ImmersionIntervalMs = 20;
 
 const char* FieldName(ParameterField field) {
   switch (field) {
@@ -80,11 +79,8 @@ class GoButton : public testing::TestWithParam<GoCase> {};
 
 TEST_P(GoButton, ChecksRadiusMassDensityInTurnAndWritesEachFieldBack) {
   const GoCase& c = GetParam();
-  SimulationState state;
-  InitializeSimulation(state, ImmersionIntervalMs);
-  state.LiquidDensity = Extended(1);  // a previous run's parameters
-  state.BallRadius = Ext("0.1");
-  state.BallMass = Extended(2);
+  // a previous run's parameters
+  SimulationState state = StateWith(Extended(1), Ext("0.1"), Extended(2));
   RecordingForm form(state, c.density, c.radius, c.mass);
   StepTimerFlags timers;
 
@@ -184,11 +180,7 @@ class GoButtonRefusal : public testing::TestWithParam<RefusedCase> {};
 
 TEST_P(GoButtonRefusal, ShowsTheFirstRefusedTextAndChangesNothing) {
   const RefusedCase& c = GetParam();
-  SimulationState state;
-  InitializeSimulation(state, ImmersionIntervalMs);
-  state.LiquidDensity = Extended(1);
-  state.BallRadius = Ext("0.1");
-  state.BallMass = Extended(2);
+  SimulationState state = StateWith(Extended(1), Ext("0.1"), Extended(2));
   RecordingForm form(state, c.density, c.radius, c.mass);
   StepTimerFlags timers;
 

@@ -12,13 +12,12 @@
 #include <vector>
 
 #include "extended_literal.h"
+#include "simulation_fixture.h"
 #include "simulation_state.h"
 
 namespace buoyancy {
 namespace {
 
-// The window's immersion timer: 20 ms.
-constexpr int ImmersionIntervalMs = 20;
 
 TEST(SimulationConstants, AreTheExtendedValuesTheMotionIsBuiltOn) {
   // 4 x 3.14 / 3 with 3.14 first rounded to extended: one unit above the extended 12.56 / 3.
@@ -77,10 +76,7 @@ class Trajectory {
  public:
   Trajectory(Extended density, Extended radius, Extended mass, int settlingPerStep = 2)
       : settlingPerStep_(settlingPerStep) {
-    InitializeSimulation(State, ImmersionIntervalMs);
-    State.LiquidDensity = density;
-    State.BallRadius = radius;
-    State.BallMass = mass;
+    State = StateWith(density, radius, mass);
   }
   void Step() {
     AdvanceInterleaved(State, Timers, settlingPerStep_);
@@ -254,11 +250,7 @@ void PrintTo(const ThresholdCase& c, std::ostream* os) { *os << c.name; }
 class ImmersionThresholds : public testing::TestWithParam<ThresholdCase> {};
 
 TEST_P(ImmersionThresholds, OnlyHeightsStrictlyAboveCount) {
-  SimulationState state;
-  InitializeSimulation(state, ImmersionIntervalMs);
-  state.LiquidDensity = Extended(1000);
-  state.BallRadius = Ext("0.15");
-  state.BallMass = Extended(5);
+  SimulationState state = DefaultBall();
   state.BallHeight = GetParam().height;
   StepTimerFlags timers;
   ImmersionStep(state, timers);
@@ -279,11 +271,7 @@ INSTANTIATE_TEST_SUITE_P(Heights, ImmersionThresholds,
                          });
 
 TEST(ImmersionStep, NotANumberHeightIsHeldAtZeroButTheMotionKeepsItsValues) {
-  SimulationState state;
-  InitializeSimulation(state, ImmersionIntervalMs);
-  state.LiquidDensity = Extended(1000);
-  state.BallRadius = Ext("0.15");
-  state.BallMass = Extended(5);
+  SimulationState state = DefaultBall();
   state.BallHeight = Extended(0) / Extended(0);
   state.Velocity = Extended(1) / Extended(0);
   StepTimerFlags timers;
@@ -308,11 +296,7 @@ class SettlingStepCases : public testing::TestWithParam<SettlingCase> {};
 
 TEST_P(SettlingStepCases, LiftsAndRaisesTheLevelAsTheBallStands) {
   const SettlingCase& c = GetParam();
-  SimulationState state;
-  InitializeSimulation(state, ImmersionIntervalMs);
-  state.LiquidDensity = Extended(1000);
-  state.BallRadius = Ext("0.15");
-  state.BallMass = Extended(5);
+  SimulationState state = DefaultBall();
   state.BallVolume = Ext("0.01413");
   state.SettleLevel = Extended(7);
   state.BallHeight = c.height;
