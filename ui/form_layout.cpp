@@ -3,16 +3,16 @@
 #include <QFont>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QScreen>
-#include <QWindow>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
-
+#include <QWindow>
 #include <algorithm>
+#include <limits>
 
 #include "application_title.h"
 #include "composed_surface.h"
@@ -20,8 +20,8 @@
 #include "fixed_border.h"
 #include "program_icon.h"
 #include "spoken_state.h"
-#include "window_placement.h"
 #include "unit1.h"
+#include "window_placement.h"
 
 namespace {
 
@@ -62,6 +62,8 @@ QLabel* MakeLabel(QWidget* parent, const char* source, int left, int top, int ro
 QLineEdit* MakeEdit(QWidget* parent, int left, int top, int width) {
   auto* edit = new QLineEdit(parent);
   edit->setGeometry(left, top, width, 21);
+  // A field holds whatever is typed or pasted into it, as long as it is.
+  edit->setMaxLength(std::numeric_limits<int>::max());
   return edit;
 }
 
@@ -84,7 +86,8 @@ void TForm1::CreateControls() {
   // The designed face, or the nearest narrow sans serif where it is missing.
   QFont font;
   font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                    QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans Narrow")});
+                    QStringLiteral("DejaVu Sans Condensed"),
+                    QStringLiteral("Liberation Sans Narrow")});
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(11);
   setFont(font);
@@ -183,8 +186,8 @@ void TForm1::PlaceWindow() {
   const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
   // Where the screen is scaled the designed place and size may not both fit: the whole window
   // stays on the screen, cut to it if need be, and the scroll bars reach the rest.
-  const QRect client = buoyancy::PlaceOnScreen(DesignedPlace, DesignedSize, frame,
-                                               shown->availableGeometry());
+  const QRect client =
+      buoyancy::PlaceOnScreen(DesignedPlace, DesignedSize, frame, shown->availableGeometry());
   FNormalSize = client.size();
   buoyancy::FixBorder(*this, FNormalSize);
   // A window's position is that of its frame.

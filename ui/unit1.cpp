@@ -16,11 +16,12 @@
 #include "application_title.h"
 #include "decimal_separator.h"
 #include "fixed_border.h"
-#include "icon_name.h"
 #include "frame_drawing.h"
+#include "icon_name.h"
 #include "lighting.h"
 #include "message_boxes.h"
 #include "timer_switch.h"
+#include "typed_text_batch.h"
 #include "view_setup.h"
 
 namespace {
@@ -37,6 +38,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), FormCore(static_cast<FormView
   // The application's default locale is the system's; the program never sets another.
   SetDecimalSeparator(buoyancy::DecimalSeparator(QLocale()));
   CreateControls();
+  FTypedText = new buoyancy::TypedTextBatch(this, {Edit1, Edit2, Edit3});
 
   Timer1 = MakeTimer(this);
   Timer4 = MakeTimer(this);
@@ -160,9 +162,13 @@ QLineEdit* TForm1::EditOf(buoyancy::FormEdit edit) const {
   return edits[static_cast<int>(edit)];
 }
 
-std::string TForm1::EditText(buoyancy::FormEdit edit) { return EditOf(edit)->text().toStdString(); }
+std::string TForm1::EditText(buoyancy::FormEdit edit) {
+  FTypedText->Flush();
+  return EditOf(edit)->text().toStdString();
+}
 
 void TForm1::SetEditText(buoyancy::FormEdit edit, const std::string& text) {
+  FTypedText->Flush();
   EditOf(edit)->setText(QString::fromStdString(text));
 }
 
