@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMetaObject>
 #include <algorithm>
+#include <utility>
 
 namespace buoyancy {
 
