@@ -7,9 +7,12 @@
 
 namespace buoyancy {
 
-std::string MissingDisplayReason() {
-  // Another platform chosen explicitly (offscreen, wayland, ...) is Qt's to judge.
-  const char* platform = std::getenv("QT_QPA_PLATFORM");
+std::string MissingDisplayReason(const std::optional<std::string>& chosenPlatform,
+                                 const std::optional<std::string>& chosenDisplay) {
+  // Another platform chosen explicitly (offscreen, wayland, ...) is Qt's to judge. -platform
+  // wins over QT_QPA_PLATFORM, as in Qt.
+  const char* platform =
+      chosenPlatform.has_value() ? chosenPlatform->c_str() : std::getenv("QT_QPA_PLATFORM");
   if (platform != nullptr && *platform != '\0' && std::string_view(platform).rfind("xcb", 0) != 0)
     return {};
 
@@ -20,7 +23,7 @@ std::string MissingDisplayReason() {
                               (session != nullptr && std::string_view(session) == "wayland")))
     return {};
 
-  const char* display = std::getenv("DISPLAY");
+  const char* display = chosenDisplay.has_value() ? chosenDisplay->c_str() : std::getenv("DISPLAY");
   if (display == nullptr || *display == '\0')
     return "no X display to open the window on (DISPLAY is not set)";
   xcb_connection_t* connection = xcb_connect(display, nullptr);

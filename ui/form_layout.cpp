@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -74,6 +75,8 @@ QWidget* MakeControl(QWidget* parent, const DesignedControl& control) {
     case ControlKind::Edit: {
       auto* edit = new QLineEdit(parent);
       edit->setGeometry(control.Left, control.Top, control.Width, control.Height);
+      // A field holds whatever is typed or pasted into it, as long as it is.
+      edit->setMaxLength(std::numeric_limits<int>::max());
       return edit;
     }
     case ControlKind::Button: {

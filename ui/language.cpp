@@ -26,21 +26,13 @@ QStringList TranslatedLanguages() {
   return codes;
 }
 
-QString ChosenLanguage(const QStringList& arguments, const QString& environment, QString* warning) {
-  const QString flag = QStringLiteral("--language");
-  QString asked = environment;
-  QString from = QStringLiteral("BUOYANCY_LANGUAGE");
-  for (int i = 1; i < arguments.size(); ++i) {
-    if (arguments[i] == flag) {
-      asked = i + 1 < arguments.size() ? arguments[++i] : QString();
-      from = flag;
-    } else if (arguments[i].startsWith(flag + QLatin1Char('='))) {
-      asked = arguments[i].mid(flag.size() + 1);
-      from = flag;
-    }
-  }
+QString ChosenLanguage(const std::optional<QString>& flag, const QString& environment,
+                       QString* warning) {
+  const QString asked = flag.value_or(environment);
+  const QString from =
+      flag.has_value() ? QStringLiteral("--language") : QStringLiteral("BUOYANCY_LANGUAGE");
   warning->clear();
-  if (from != flag && asked.isEmpty()) return QString::fromLatin1(OriginalLanguage);
+  if (!flag.has_value() && asked.isEmpty()) return QString::fromLatin1(OriginalLanguage);
   const QStringList known = TranslatedLanguages();
   if (asked == QLatin1String(OriginalLanguage) || known.contains(asked)) return asked;
   *warning =

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QCoreApplication;
 
@@ -13,11 +14,11 @@ inline constexpr const char* OriginalLanguage = "original";
 // The codes of the translations built into the program (from i18n/buoyancy_<code>.ts), sorted.
 QStringList TranslatedLanguages();
 
-// What `buoyancy --language CODE` (or --language=CODE; it wins) or else BUOYANCY_LANGUAGE
-// (`environment`, may be empty) asks for: a code of TranslatedLanguages() or "original". An
-// unknown or missing code gives "original" and one line for standard error in `warning`
-// (otherwise left empty).
-QString ChosenLanguage(const QStringList& arguments, const QString& environment, QString* warning);
+// What --language's value (`flag`, when given; it wins) or else BUOYANCY_LANGUAGE (`environment`,
+// may be empty) asks for: a code of TranslatedLanguages() or "original". An unknown or missing
+// code gives "original" and one line for standard error in `warning` (otherwise left empty).
+QString ChosenLanguage(const std::optional<QString>& flag, const QString& environment,
+                       QString* warning);
 
 // Shows the texts of `code` from now on (widgets made afterwards take them): installs its
 // translation into `application`, replacing one installed before; "original" removes it.

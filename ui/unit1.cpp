@@ -16,12 +16,13 @@
 #include "application_title.h"
 #include "decimal_separator.h"
 #include "fixed_border.h"
-#include "icon_name.h"
 #include "frame_drawing.h"
+#include "icon_name.h"
 #include "lighting.h"
 #include "message_boxes.h"
 #include "number_text.h"
 #include "timer_switch.h"
+#include "typed_text_batch.h"
 #include "view_setup.h"
 
 namespace {
@@ -38,6 +39,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), FormCore(static_cast<FormView
   // The application's default locale is the system's; the program never sets another.
   SetDecimalSeparator(buoyancy::DecimalSeparator(QLocale()));
   CreateControls();
+  FTypedText = new buoyancy::TypedTextBatch(this, {Edit1, Edit2, Edit3});
 
   Timer1 = MakeTimer(this);
   Timer4 = MakeTimer(this);
@@ -162,10 +164,12 @@ QLineEdit* TForm1::EditOf(buoyancy::ParameterField field) const {
 }
 
 std::string TForm1::EditText(buoyancy::ParameterField field) {
+  FTypedText->Flush();
   return EditOf(field)->text().toStdString();
 }
 
 void TForm1::SetEditText(buoyancy::ParameterField field, const std::string& text) {
+  FTypedText->Flush();
   EditOf(field)->setText(QString::fromStdString(text));
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include <GL/glu.h>
 
 #include <QWidget>
+#include <string>
 
 #include "drawing_surface.h"
 #include "form_core.h"
@@ -18,6 +17,10 @@ class QPushButton;
 class QScrollArea;
 class QTimer;
 
+namespace buoyancy {
+class TypedTextBatch;
+}
+
 // The program's only window: the picture over the whole client area, the panel of fields and
 // buttons along the bottom, and the three timers. Every behaviour is one of its handlers; those
 // the page shares (Go!, Restart, the steps) are the form core's.
@@ -28,18 +31,18 @@ class TForm1 : public QWidget, private buoyancy::FormView, public buoyancy::Form
 
   // The controls are public, as the designer's components are.
   QFrame* Panel1;
-  QLabel* StaticText1;  // mass label
-  QLabel* StaticText2;  // radius label
-  QLabel* StaticText4;  // density label
-  QLineEdit* Edit1;     // density
-  QLineEdit* Edit2;     // radius
-  QLineEdit* Edit3;     // mass
+  QLabel* StaticText1;   // mass label
+  QLabel* StaticText2;   // radius label
+  QLabel* StaticText4;   // density label
+  QLineEdit* Edit1;      // density
+  QLineEdit* Edit2;      // radius
+  QLineEdit* Edit3;      // mass
   QPushButton* BitBtn1;  // Go!
   QPushButton* BitBtn2;  // Restart
   QPushButton* BitBtn3;  // Exit
-  QTimer* Timer1;  // view refresh
-  QTimer* Timer4;  // immersion step
-  QTimer* Timer7;  // settling step
+  QTimer* Timer1;        // view refresh
+  QTimer* Timer4;        // immersion step
+  QTimer* Timer7;        // settling step
 
   // The picture's native window (X11); null when the picture is composed or no OpenGL can be
   // had.
@@ -90,6 +93,8 @@ class TForm1 : public QWidget, private buoyancy::FormView, public buoyancy::Form
   // The widget placing FDeviceContext in the client area, behind the panel.
   QWidget* FPicture = nullptr;
   GLUquadric* FQuadric = nullptr;
+  // Characters typed into the fields faster than the window takes them, put in together.
+  buoyancy::TypedTextBatch* FTypedText = nullptr;
   // The client area's size while neither maximised nor full screen.
   QSize FNormalSize;
   // Whether the window has been placed again since a window manager framed it.

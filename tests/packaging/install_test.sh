@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the build into a temporary prefix and checks that the programs, the man page and,
-# with the window, the menu entry and icon are where a desktop looks for them, and work.
+# Installs the build into a temporary prefix and checks that the programs, the man pages, the
+# copyright and changelog and, with the window, the menu entry, icon and AppStream metadata are
+# where a desktop looks for them, and work.
 # usage: install_test.sh CMAKE BUILD_DIR WITH_WINDOW(0|1)
 set -euo pipefail
 cmake_command=$1 build=$2 with_window=$3
@@ -21,16 +22,36 @@ rows=$("$trace" --steps 2 --liquid water --ball wood)
 "$trace" --steps 10 --no-csv --plot "$prefix/chart.svg"
 file "$prefix/chart.svg" | grep -q 'SVG' || fail "the installed tool draws no SVG"
 
-man_page=$prefix/share/man/man1/buoyancy-trace.1
-[ -f "$man_page" ] || fail "no man page $man_page"
-warnings=$(MANWIDTH=80 man --warnings -l "$man_page" 2>&1 >/dev/null)
-[ -z "$warnings" ] || fail "man page warnings: $warnings"
-MANWIDTH=80 man -l "$man_page" 2>/dev/null | grep -q -- '--compare' || fail "man page lacks --compare"
+# man_page NAME OPTION: the compressed man page of NAME reads without a warning and tells of
+# OPTION.
+man_page() {
+  local page=$prefix/share/man/man1/$1.1.gz warnings
+  [ -f "$page" ] || fail "no man page $page"
+  gzip -t "$page" || fail "$page is not gzip"
+  warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "$1 man page warnings: $warnings"
+  MANWIDTH=80 man -l "$page" 2>/dev/null | grep -q -- "$2" || fail "$1 man page lacks $2"
+}
+man_page buoyancy-trace --compare
+doc=$prefix/share/doc/buoyancy
+[ -f "$doc/copyright" ] || fail "no $doc/copyright"
+zcat "$doc/changelog.gz" | head -n 1 | grep -q '^buoyancy (' || fail "no Debian changelog in $doc"
 
 desktop=$prefix/share/applications/buoyancy.desktop
 icon=$prefix/share/icons/hicolor/scalable/apps/buoyancy.svg
 if [ "$with_window" = 1 ]; then
   [ -x "$prefix/bin/buoyancy" ] || fail "no executable $prefix/bin/buoyancy"
+  env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/buoyancy" --help | grep -q -- '--language' \
+    || fail "the installed program gives no help without a display"
+  man_page buoyancy --language
+  # The AppStream metadata: valid, and launching the installed menu entry.
+  metainfo=$(find "$prefix/share/metainfo" -name '*.metainfo.xml')
+  [ "$(printf '%s\n' "$metainfo" | grep -c .)" -eq 1 ] || fail "not one metainfo file: $metainfo"
+  report=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "$metainfo: $report"
+  launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$metainfo")
+  [ "$launchable" = "$(basename "$desktop")" ] || fail "launchable $launchable is not the menu entry"
+  id=$(sed -n 's:.*<id>\(.*\)</id>.*:\1:p' "$metainfo")
+  [ "$(basename "$metainfo")" = "$id.metainfo.xml" ] || fail "$metainfo is not named for its id $id"
   [ -f "$desktop" ] || fail "no $desktop"
   desktop-file-validate "$desktop" || fail "$desktop does not validate"
   exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
@@ -40,5 +61,6 @@ if [ "$with_window" = 1 ]; then
   file "$icon" | grep -q 'SVG' || fail "$icon is not an SVG image"
 else
   [ ! -e "$desktop" ] || fail "a menu entry without the window"
+  [ ! -e "$prefix/share/metainfo" ] || fail "AppStream metadata without the window"
 fi
 echo "install test: all present in $prefix"

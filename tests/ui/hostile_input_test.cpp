@@ -1,19 +1,18 @@
-// Hostile input as only the window sees it: what a field lets in (its length cap, typed control
+// Hostile input as only the window sees it: what a field lets in (a long paste, typed control
 // characters, a NUL from the clipboard) and that the window answers afterwards. How each text
 // reads is the number text's and the parameter entry's own tests.
-#include <cmath>
-#include <sstream>
-#include <string>
-#include <vector>
-
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
 
-#include "extended_literal.h"
 #include "box_driver.h"
+#include "extended_literal.h"
 #include "window_fixture.h"
 
 namespace {
@@ -48,7 +47,7 @@ std::string Shorten(const QString& text) {
 
 bool AllFinite(const SimulationState& s) {
   for (Extended v : {s.LiquidDensity, s.BallRadius, s.BallMass, s.BallVolume, s.BallHeight,
-                        s.StepShift, s.Velocity, s.TimeStep, s.SettleLevel}) {
+                     s.StepShift, s.Velocity, s.TimeStep, s.SettleLevel}) {
     if (!v.IsFinite()) return false;
   }
   return true;
@@ -70,17 +69,17 @@ QString Digits(int count) {
   return digits;
 }
 
-// A field holds at most 32767 characters (QLineEdit's default maxLength): the rest of a longer
-// paste is dropped, and Go! reads, and shows in the error box, what the field holds.
-TEST_F(WindowTest, AMegabytePasteIsCutToTheFieldsCapacity) {
-  Paste(form->Edit1, Digits(1 << 20));
-  const QString held = Digits(32767);
+// A field holds all that is pasted into it, past QLineEdit's default cap of 32767 characters,
+// and Go! reads, and shows in the error box, the whole text.
+TEST_F(WindowTest, ALongPasteIsHeldWhole) {
+  Paste(form->Edit1, Digits(100000));
+  const QString held = Digits(100000);
   ASSERT_TRUE(form->Edit1->text() == held) << Shorten(form->Edit1->text());
   const std::vector<SeenBox> boxes = ClickServingBoxes(form->BitBtn1);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
-  EXPECT_TRUE(boxes[0].text == QLatin1Char('\'') + held +
-                                   QStringLiteral("' is not a valid floating point value."))
+  EXPECT_TRUE(boxes[0].text ==
+              QLatin1Char('\'') + held + QStringLiteral("' is not a valid floating point value."))
       << Shorten(boxes[0].text);
   EXPECT_FALSE(form->Timer4->isActive());
 }
@@ -93,7 +92,8 @@ TEST_F(WindowTest, TypedControlCharactersNeverReachAField) {
   const std::vector<SeenBox> boxes = ClickServingBoxes(form->BitBtn1);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].icon, QMessageBox::NoIcon);
-  EXPECT_EQ(boxes[0].text, QStringLiteral("error, incorrect size, \n please insert new number <=0,5"));
+  EXPECT_EQ(boxes[0].text,
+            QStringLiteral("error, incorrect size, \n please insert new number <=0,5"));
   EXPECT_EQ(form->Edit2->text(), "0.5");
   EXPECT_EQ(form->Simulation().BallRadius, Ext("0.5"));
 }
@@ -107,8 +107,8 @@ TEST_F(WindowTest, APastedNulIsShownWhole) {
   const std::vector<SeenBox> boxes = ClickServingBoxes(form->BitBtn1);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
-  EXPECT_TRUE(boxes[0].text ==
-              QLatin1Char('\'') + pasted + QStringLiteral("' is not a valid floating point value."));
+  EXPECT_TRUE(boxes[0].text == QLatin1Char('\'') + pasted +
+                                   QStringLiteral("' is not a valid floating point value."));
   EXPECT_EQ(form->Simulation().BallMass, Extended(0));
 }
 

@@ -9,8 +9,13 @@
 #include <QPushButton>
 #include <QTranslator>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "box_driver.h"
+#include "command_line.h"
+#include "number_text.h"
 #include "parameter_entry.h"
 #include "window_fixture.h"
 
@@ -142,11 +147,19 @@ TEST(LanguageChoiceTest, FlagWinsOverTheEnvironmentAndUnknownCodesFallBack) {
       {{"buoyancy", "--language", "EN"}, "", "original", true},
       {{"buoyancy"}, "fr", "original", true},
       {{"buoyancy", "--language"}, "en", "original", true},
+      {{"buoyancy", "--language", "de", "--language=original"}, "en", "original", false},
+      {{"buoyancy", "-platform", "xcb", "--language", "de"}, "", "de", false},
   };
   for (const auto& c : cases) {
     const std::string what = (c.arguments.join(' ') + " / " + c.environment).toStdString();
+    std::vector<std::string> arguments;
+    for (const QString& argument : c.arguments) arguments.push_back(argument.toStdString());
+    const buoyancy::CommandLine command = buoyancy::ParseCommandLine(arguments);
+    ASSERT_EQ(command.action, buoyancy::CommandLine::Action::Run) << what;
+    std::optional<QString> flag;
+    if (command.language.has_value()) flag = QString::fromStdString(*command.language);
     QString warning = QStringLiteral("stale");
-    EXPECT_EQ(buoyancy::ChosenLanguage(c.arguments, c.environment, &warning), c.chosen) << what;
+    EXPECT_EQ(buoyancy::ChosenLanguage(flag, c.environment, &warning), c.chosen) << what;
     EXPECT_EQ(!warning.isEmpty(), c.warns) << what;
     // One line, naming what was asked for and what there is.
     if (c.warns) {

@@ -1,0 +1,61 @@
+#!/bin/sh
+# The program's command line, answered without any display: --help and --version print and
+# end with 0, anything it does not know ends with one line on standard error and status 2, and
+# Qt's own options (with their values) pass to Qt.
+#   command_line_test.sh PROGRAM VERSION
+program=$1 version=$2
+out=$(mktemp) err=$(mktemp)
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+trap 'rm -rf "$out" "$err" "$XDG_RUNTIME_DIR"' EXIT
+failed=0
+# case STATUS STDOUT_PATTERN STDERR_LINES ARGUMENT...: runs the program with no display at all
+# and checks its status, that standard output matches the pattern (empty: nothing written)
+# and how many lines it wrote to standard error.
+case_() {
+  status=$1 pattern=$2 lines=$3
+  shift 3
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
+    timeout 10 "$program" "$@" >"$out" 2>"$err"
+  rc=$?
+  ok=1
+  [ "$rc" -eq "$status" ] || ok=0
+  if [ -z "$pattern" ]; then [ ! -s "$out" ] || ok=0; else grep -q -- "$pattern" "$out" || ok=0; fi
+  [ "$(wc -l <"$err")" -eq "$lines" ] || ok=0
+  if [ "$lines" -gt 0 ]; then grep -q '^buoyancy: ' "$err" || ok=0; fi
+  if [ "$ok" -eq 0 ]; then
+    echo "buoyancy $*: status $rc (expected $status), standard output:"; cat "$out"
+    echo "standard error:"; cat "$err"
+    failed=1
+  fi
+}
+#     status output            errors arguments
+case_ 0 '^  --language CODE'  0 --help
+case_ 0 '^  --version'        0 --help
+case_ 0 "^buoyancy $version\$" 0 --version
+case_ 2 ''                    1 --foo
+case_ 2 ''                    1 bar
+case_ 2 ''                    1 -
+case_ 2 ''                    1 --help --foo
+case_ 2 ''                    1 --version=2
+case_ 2 ''                    1 -platform
+# Qt's options and their values are not the program's to refuse.
+case_ 0 "^buoyancy $version\$" 0 -platform offscreen -style fusion --version
+case_ 0 "^buoyancy $version\$" 0 --display :1 -style=fusion -reverse --version
+case_ 0 "^buoyancy $version\$" 0 -qwindowtitle --help --version
+case_ 0 "^buoyancy $version\$" 0 --language de --version
+# A failed write is not success.
+env -u DISPLAY "$program" --help >/dev/full 2>"$err"
+rc=$?
+if [ "$rc" -ne 1 ] || [ "$(wc -l <"$err")" -ne 1 ]; then
+  echo "--help into a full disk: status $rc"; cat "$err"; failed=1
+fi
+# -platform reaches Qt: the window starts on the platform that needs no display, and is still
+# running after three seconds (timeout then ends it with 124).
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 3 "$program" -platform offscreen \
+  >"$out" 2>"$err"
+rc=$?
+if [ "$rc" -ne 124 ]; then
+  echo "-platform offscreen: ended with status $rc"; cat "$err"; failed=1
+fi
+exit "$failed"

@@ -1,0 +1,167 @@
+#include "command_line.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string_view>
+
+namespace buoyancy {
+
+namespace {
+
+// One of the program's own options. A new option is one more row.
+struct OwnOption {
+  std::string_view name;
+  // Shown after the name in the usage; empty for an option that takes no value.
+  std::string_view value;
+  std::string_view help;
+  void (*apply)(CommandLine& line, const std::string& value);
+};
+
+const OwnOption OwnOptions[] = {
+    {"--language", "CODE",
+     "show the texts in LANGUAGES or original (the default); BUOYANCY_LANGUAGE also sets it",
+     [](CommandLine& line, const std::string& value) { line.language = value; }},
+    {"--help", "", "show this help and stop",
+     [](CommandLine& line, const std::string&) {
+       if (line.action == CommandLine::Action::Run) line.action = CommandLine::Action::Help;
+     }},
+    {"--version", "", "show the version and stop",
+     [](CommandLine& line, const std::string&) {
+       if (line.action == CommandLine::Action::Run) line.action = CommandLine::Action::Version;
+     }},
+};
+
+// Qt's own options, which QApplication reads and removes (with one dash or two). Those in the
+// first list take the next argument as their value.
+constexpr std::string_view QtOptionsWithValue[] = {"platform",
+                                                   "platformpluginpath",
+                                                   "platformtheme",
+                                                   "plugin",
+                                                   "qwindowgeometry",
+                                                   "qwindowicon",
+                                                   "qwindowtitle",
+                                                   "session",
+                                                   "display",
+                                                   "geometry",
+                                                   "title",
+                                                   "icon",
+                                                   "name",
+                                                   "style",
+                                                   "stylesheet"};
+constexpr std::string_view QtFlags[] = {"reverse", "widgetcount", "testability",
+                                        "sync",    "nograb",      "dograb"};
+// Those Qt reads only in the form -option=value.
+constexpr std::string_view QtOptionsWithEquals[] = {"style", "stylesheet", "qmljsdebugger",
+                                                    "fontengine", "dialogs"};
+
+template <std::size_t N>
+bool Contains(const std::string_view (&names)[N], std::string_view name) {
+  return std::find(std::begin(names), std::end(names), name) != std::end(names);
+}
+
+const OwnOption* FindOwn(std::string_view name) {
+  for (const OwnOption& option : OwnOptions)
+    if (option.name == name) return &option;
+  return nullptr;
+}
+
+CommandLine Refused(const std::string& what) {
+  CommandLine line;
+  line.action = CommandLine::Action::Refuse;
+  line.error = "buoyancy: " + what + " (buoyancy --help lists the options)";
+  return line;
+}
+
+// One row of the usage: `left`, then `help` from column HelpColumn, wrapped at LineWidth with
+// its later lines indented as far.
+std::string Wrapped(std::string left, const std::string& help) {
+  constexpr std::size_t HelpColumn = 20;
+  constexpr std::size_t LineWidth = 79;
+  left.resize(std::max(left.size() + 2, HelpColumn), ' ');
+  std::string text = left;
+  std::size_t column = left.size();
+  std::size_t start = 0;
+  while (start < help.size()) {
+    std::size_t end = help.find(' ', start);
+    if (end == std::string::npos) end = help.size();
+    const std::size_t length = end - start;
+    if (column > HelpColumn && column + 1 + length > LineWidth) {
+      text += "\n" + std::string(HelpColumn, ' ');
+      column = HelpColumn;
+    } else if (column > left.size()) {
+      text += ' ';
+      ++column;
+    }
+    text.append(help, start, length);
+    column += length;
+    start = end + 1;
+  }
+  return text + "\n";
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+  CommandLine line;
+  for (std::size_t i = 1; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (argument.size() < 2 || argument[0] != '-') {
+      return Refused("unexpected argument '" + argument + "'");
+    }
+    // --name=value or --name value for the program's own options.
+    const std::size_t equals = argument.find('=');
+    const std::string_view name = std::string_view(argument).substr(0, equals);
+    if (const OwnOption* own = FindOwn(name)) {
+      std::string value;
+      if (equals != std::string::npos) {
+        if (own->value.empty()) return Refused(std::string(name) + " takes no value");
+        value = argument.substr(equals + 1);
+      } else if (!own->value.empty() && i + 1 < arguments.size()) {
+        value = arguments[++i];
+      }
+      own->apply(line, value);
+      continue;
+    }
+    const std::string_view bare = name.substr(name.size() > 2 && name[1] == '-' ? 2 : 1);
+    if (equals != std::string::npos ? Contains(QtOptionsWithEquals, bare)
+                                    : Contains(QtFlags, bare)) {
+      continue;
+    }
+    if (equals == std::string::npos && Contains(QtOptionsWithValue, bare)) {
+      if (i + 1 == arguments.size()) return Refused(argument + " needs a value");
+      if (bare == "platform") line.platform = arguments[i + 1];
+      if (bare == "display") line.display = arguments[i + 1];
+      ++i;
+      continue;
+    }
+    return Refused("unknown option '" + argument + "'");
+  }
+  return line;
+}
+
+std::string UsageText(const std::vector<std::string>& languages) {
+  std::string codes;
+  for (const std::string& code : languages) codes += (codes.empty() ? "" : ", ") + code;
+  std::string text =
+      "usage: buoyancy [OPTION]...\n"
+      "Shows a ball released in a vessel of liquid: it rises or sinks, overshoots and floats.\n"
+      "\n"
+      "Options:\n";
+  for (const OwnOption& option : OwnOptions) {
+    std::string left = "  " + std::string(option.name);
+    if (!option.value.empty()) left += " " + std::string(option.value);
+    std::string help(option.help);
+    if (const std::size_t mark = help.find("LANGUAGES"); mark != std::string::npos)
+      help.replace(mark, 9, codes);
+    text += Wrapped(left, help);
+  }
+  text +=
+      "\n"
+      "Qt's own options are taken as well, such as -platform NAME, -style NAME and\n"
+      "-display HOST:SCREEN.\n";
+  return text;
+}
+
+std::string VersionText() { return std::string("buoyancy ") + BUOYANCY_VERSION + "\n"; }
+
+}  // namespace buoyancy

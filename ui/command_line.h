@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace buoyancy {
+
+// What the program's command line asks for, read before any window or display is touched.
+struct CommandLine {
+  enum class Action { Run, Help, Version, Refuse };
+  Action action = Action::Run;
+  // --language's value (the last one given wins); empty when the flag ends the line.
+  std::optional<std::string> language;
+  // Qt's -platform and -display values, which win over QT_QPA_PLATFORM and DISPLAY.
+  std::optional<std::string> platform;
+  std::optional<std::string> display;
+  // With Refuse: the one line for standard error, without its newline.
+  std::string error;
+};
+
+// Reads `arguments` (the program's argv, the program's name first). The program's own options
+// are its to read; Qt's own (-platform NAME, -style=NAME, ...) are passed over with their
+// values for QApplication to take; anything else is refused.
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+// The text --help prints: usage and every option, ending in a newline; `languages` are the
+// codes --language takes besides "original".
+std::string UsageText(const std::vector<std::string>& languages);
+
+// The text --version prints, ending in a newline.
+std::string VersionText();
+
+}  // namespace buoyancy
