@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "fpu_environment.h"
 #include "default_run.h"
+#include "fpu_environment.h"
 #include "number_text.h"
 #include "simulation_state.h"
 #include "steps.h"

@@ -64,9 +64,7 @@ void FormCore::SetSettlingEnabled(bool enabled) {
 
 std::string FormCore::FieldText(ParameterField field) { return FView.EditText(field); }
 
-void FormCore::SetFieldText(ParameterField field, const std::string& text) {
-  SetEdit(field, text);
-}
+void FormCore::SetFieldText(ParameterField field, const std::string& text) { SetEdit(field, text); }
 
 void FormCore::ShowMessage(const EntryMessage& message) { FView.ShowBox(message, false); }
 

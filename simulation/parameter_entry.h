@@ -48,10 +48,10 @@ class ParameterForm {
   virtual void ShowConversionError(const EntryMessage& message) = 0;
 };
 
-// Go!: reads all three fields with the given decimal separator (one character, UTF-8). If one is refused, shows the
-// error and changes nothing. Otherwise checks radius, mass, density in that order, reporting
-// and replacing each out-of-range value and writing each field back, then stores the three
-// values and switches the immersion timer on. The motion is never reset.
+// Go!: reads all three fields with the given decimal separator (one character, UTF-8). If one is
+// refused, shows the error and changes nothing. Otherwise checks radius, mass, density in that
+// order, reporting and replacing each out-of-range value and writing each field back, then stores
+// the three values and switches the immersion timer on. The motion is never reset.
 void EnterParameters(SimulationState& state, ParameterForm& form, StepTimers& timers,
                      std::string_view separator);
 

@@ -29,7 +29,7 @@ inline constexpr Extended BrakingDensityMultiplier{3};
 // 4 * pi / 3 with pi taken as 3.14, divided in extended precision: one unit in the last place
 // above the extended number nearest 12.56 / 3.
 inline constexpr Extended VolumeFactor = Extended::FromBits(0x4001, 0x85F92C5F92C5F92D);
-inline constexpr Extended StartHeight = Extended::FromBits(0x3FFB, 0xCCCCCCCCCCCCCCCD);      // 0.1
+inline constexpr Extended StartHeight = Extended::FromBits(0x3FFB, 0xCCCCCCCCCCCCCCCD);  // 0.1
 inline constexpr Extended StartSettleLevel{6};
 inline constexpr Extended SettleIncrement = Extended::FromBits(0x3FF8, 0xA3D70A3D70A3D70A);  // 0.01
 

@@ -32,10 +32,10 @@ void ImmersionStep(SimulationState& s, StepTimers& timers) {
   // density and doubled gravity so the ball turns back quickly.
   if (s.BallHeight > SurfaceHeight) {
     s.StepShift = Displacement(s, factor);
-    s.Velocity = s.Velocity - (((s.LiquidDensity * BrakingDensityMultiplier) * s.BallVolume) /
-                                       s.BallMass -
-                                   kOne) *
-                                  DoubledGravity * s.TimeStep;
+    s.Velocity =
+        s.Velocity -
+        (((s.LiquidDensity * BrakingDensityMultiplier) * s.BallVolume) / s.BallMass - kOne) *
+            DoubledGravity * s.TimeStep;
   }
   if (s.BallHeight > SettleTrigger) timers.SetSettlingEnabled(true);
   if (s.BallHeight < kZero || s.BallHeight.IsNaN()) s.BallHeight = kZero;

@@ -13,8 +13,6 @@ QString ApplicationTitle(const QString& executablePath) {
   return name.left(1) + name.mid(1).toLower();
 }
 
-QString ApplicationTitle() {
-  return ApplicationTitle(QCoreApplication::applicationFilePath());
-}
+QString ApplicationTitle() { return ApplicationTitle(QCoreApplication::applicationFilePath()); }
 
 }  // namespace buoyancy

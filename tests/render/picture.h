@@ -1,9 +1,8 @@
 #pragma once
 
-#include <cmath>
-
 #include <QColor>
 #include <QImage>
+#include <cmath>
 
 // What the view set-up promises about the picture, in pixels of a W x H viewport: a scene
 // point (x, y) in the plane z = 0 lands at NDC x' = (x - 1) / (12 a), y' = (2y - 19) / 39.
@@ -26,8 +25,7 @@ inline bool IsBackground(const QColor& c) { return Near(c, 77, 128, 128, 1); }
 
 // The first rows, from top, in column `column` within [from, to] that are not background:
 // the extent of what is drawn there. Returns false if nothing is drawn in that range.
-inline bool DrawnExtent(const QImage& image, int column, int from, int to, int* first,
-                        int* last) {
+inline bool DrawnExtent(const QImage& image, int column, int from, int to, int* first, int* last) {
   *first = -1;
   for (int row = from; row <= to; ++row) {
     if (IsBackground(image.pixelColor(column, row))) {

@@ -1,14 +1,13 @@
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QLocale>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "fpu_environment.h"
 

@@ -18,7 +18,6 @@
 namespace buoyancy {
 namespace {
 
-
 TEST(SimulationConstants, AreTheExtendedValuesTheMotionIsBuiltOn) {
   // 4 x 3.14 / 3 with 3.14 first rounded to extended: one unit above the extended 12.56 / 3.
   EXPECT_EQ(VolumeFactor, Extended(4) * (Extended(314) / Extended(100)) / Extended(3));
@@ -54,8 +53,8 @@ TEST(SimulationLifecycle, CreationWritesOnlyTheMotionStartValues) {
 }
 
 TEST(SimulationLifecycle, RestartStopsSettlingThenImmersionAndResetsOnlyTheMotion) {
-  SimulationState state{Extended(1000), Ext("0.15"), Extended(5),    Ext("0.014"), Ext("7.5"),
-                        Ext("-0.03"),   Ext("-2.5"),  Ext("0.02"),   Ext("8.09")};
+  SimulationState state{Extended(1000), Ext("0.15"), Extended(5), Ext("0.014"), Ext("7.5"),
+                        Ext("-0.03"),   Ext("-2.5"), Ext("0.02"), Ext("8.09")};
   RecordingTimers timers;
   Restart(state, timers);
   EXPECT_EQ(timers.Log, (std::vector<std::string>{"7 off", "4 off"}));
@@ -317,11 +316,12 @@ const Extended NaN = Extended(0) / Extended(0);
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SettlingStepCases,
-    testing::Values(SettlingCase{"above", Ext("7.5"), Ext("0.1"), Ext("7.5"), false, true},
-                    SettlingCase{"liftedAbove", Ext("6.5"), Ext("0.1"), Extended(7) + Ext("0.1"), false, true},
-                    SettlingCase{"liftedBelow", Ext("6.5"), -Ext("0.1"), Extended(7) - Ext("0.1"), true, false},
-                    SettlingCase{"atLevel", Extended(7), -Ext("0.1"), Extended(7), false, false},
-                    SettlingCase{"notANumber", NaN, -Ext("0.1"), NaN, false, true}),
+    testing::Values(
+        SettlingCase{"above", Ext("7.5"), Ext("0.1"), Ext("7.5"), false, true},
+        SettlingCase{"liftedAbove", Ext("6.5"), Ext("0.1"), Extended(7) + Ext("0.1"), false, true},
+        SettlingCase{"liftedBelow", Ext("6.5"), -Ext("0.1"), Extended(7) - Ext("0.1"), true, false},
+        SettlingCase{"atLevel", Extended(7), -Ext("0.1"), Extended(7), false, false},
+        SettlingCase{"notANumber", NaN, -Ext("0.1"), NaN, false, true}),
     [](const testing::TestParamInfo<SettlingCase>& p) { return p.param.name; });
 
 }  // namespace

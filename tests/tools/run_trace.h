@@ -50,7 +50,8 @@ inline Result RunTrace(const std::string& arguments, int hangGuardSeconds = 0) {
   if (pipe == nullptr) return result;
   std::array<char, 65536> chunk{};
   std::size_t n = 0;
-  while ((n = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0) result.out.append(chunk.data(), n);
+  while ((n = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0)
+    result.out.append(chunk.data(), n);
   const int raw = pclose(pipe);
   result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   result.err = ReadFile(errFile);

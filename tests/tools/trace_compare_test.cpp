@@ -45,16 +45,22 @@ TEST_P(Compare, EachRunIsTheSingleRunWithItsNumberInFront) {
 INSTANTIATE_TEST_SUITE_P(
     Sets, Compare,
     testing::Values(
-        CompareCase{"RepeatedMass", "--mass 3 --mass 5 --mass 8", {"--mass 3", "--mass 5", "--mass 8"}},
-        CompareCase{"SettlingList", "--settling-per-step 1,2,3 --radius 0.2",
+        CompareCase{
+            "RepeatedMass", "--mass 3 --mass 5 --mass 8", {"--mass 3", "--mass 5", "--mass 8"}},
+        CompareCase{"SettlingList",
+                    "--settling-per-step 1,2,3 --radius 0.2",
                     {"--settling-per-step 1 --radius 0.2", "--settling-per-step 2 --radius 0.2",
                      "--settling-per-step 3 --radius 0.2"}},
         // Decimal commas are never list separators.
-        CompareCase{"CommaDecimals", "--separator , --mass 3,5 --mass 4,25 --radius 0,2",
-                    {"--separator , --mass 3,5 --radius 0,2", "--separator , --mass 4,25 --radius 0,2"}},
-        CompareCase{"PairedPresets", "--liquid water --liquid mercury --ball wood --ball steel",
+        CompareCase{
+            "CommaDecimals",
+            "--separator , --mass 3,5 --mass 4,25 --radius 0,2",
+            {"--separator , --mass 3,5 --radius 0,2", "--separator , --mass 4,25 --radius 0,2"}},
+        CompareCase{"PairedPresets",
+                    "--liquid water --liquid mercury --ball wood --ball steel",
                     {"--liquid water --ball wood", "--liquid mercury --ball steel"}},
-        CompareCase{"MessagesPerRun", "--mass 0 --mass 4 --mass 2 --density 1 --density -3 --density 1",
+        CompareCase{"MessagesPerRun",
+                    "--mass 0 --mass 4 --mass 2 --density 1 --density -3 --density 1",
                     {"--mass 0 --density 1", "--mass 4 --density -3", "--mass 2 --density 1"}}),
     [](const auto& p) { return std::string(p.param.name); });
 

@@ -101,8 +101,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Height, settle level and velocity.
         PlotCase{"OneRunSvg", "--steps 600 --liquid honey", ".svg", 3},
         PlotCase{"ThreeMassesSvg", "--compare --steps 600 --mass 3 --mass 5 --mass 8", ".svg", 3},
-        PlotCase{"TwoSettlingCountsSvg", "--compare --steps 500 --settling-per-step 1,3", ".svg", 2},
-        PlotCase{"FourLiquidsPng", "--compare --liquid water --liquid oil --liquid honey --liquid mercury --ball ice", ".PNG", 0}),
+        PlotCase{"TwoSettlingCountsSvg", "--compare --steps 500 --settling-per-step 1,3", ".svg",
+                 2},
+        PlotCase{"FourLiquidsPng",
+                 "--compare --liquid water --liquid oil --liquid honey --liquid mercury --ball ice",
+                 ".PNG", 0}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(PlotArguments, NoCsvLeavesStandardOutputEmpty) {

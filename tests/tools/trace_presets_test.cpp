@@ -43,9 +43,9 @@ TEST_P(LiquidPreset, GivesTheDocumentedDensity) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Liquids, LiquidPreset,
-                         testing::Values(LiquidCase{"water", "1000"}, LiquidCase{"seawater", "1029"},
-                                         LiquidCase{"oil", "920"}, LiquidCase{"gasoline", "680"},
-                                         LiquidCase{"honey", "1440"},
+                         testing::Values(LiquidCase{"water", "1000"},
+                                         LiquidCase{"seawater", "1029"}, LiquidCase{"oil", "920"},
+                                         LiquidCase{"gasoline", "680"}, LiquidCase{"honey", "1440"},
                                          LiquidCase{"mercury", "13593"}),
                          [](const auto& p) { return std::string(p.param.name); });
 
@@ -79,7 +79,8 @@ TEST_P(BallPreset, MassIsTheMaterialDensityTimesTheBallVolume) {
 
 INSTANTIATE_TEST_SUITE_P(
     Balls, BallPreset,
-    testing::Values(BallCase{"wood", 400, "0.15", ""}, BallCase{"ice", 919, "0.05", "--radius 0.05"},
+    testing::Values(BallCase{"wood", 400, "0.15", ""},
+                    BallCase{"ice", 919, "0.05", "--radius 0.05"},
                     BallCase{"styrofoam", 150, "0.5", "--radius 0.5"},
                     BallCase{"aluminium", 2700, "0.3", "--radius 0,3 --separator ,"},
                     BallCase{"steel", 7850, "0.123456789", "--radius 0.123456789"}),
@@ -104,18 +105,19 @@ TEST_P(ExplicitNumber, WinsOverThePreset) {
 
 INSTANTIATE_TEST_SUITE_P(
     Overrides, ExplicitNumber,
-    testing::Values(OverrideCase{"DensityAfterLiquid", "--liquid honey --density 900", Density, "900"},
-                    OverrideCase{"DensityBeforeLiquid", "--density 900 --liquid honey", Density, "900"},
-                    OverrideCase{"MassOverBall", "--ball steel --mass 2", Mass, "2"},
-                    OverrideCase{"BallKeepsLiquid", "--ball steel --liquid mercury", Density, "13593"}),
+    testing::Values(
+        OverrideCase{"DensityAfterLiquid", "--liquid honey --density 900", Density, "900"},
+        OverrideCase{"DensityBeforeLiquid", "--density 900 --liquid honey", Density, "900"},
+        OverrideCase{"MassOverBall", "--ball steel --mass 2", Mass, "2"},
+        OverrideCase{"BallKeepsLiquid", "--ball steel --liquid mercury", Density, "13593"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Presets, ListingNamesEveryPresetWithItsDensity) {
   const auto result = RunTrace("--list-presets");
   ASSERT_EQ(result.status, 0);
-  for (const char* entry : {"water 1000", "seawater 1029", "oil 920", "gasoline 680", "honey 1440",
-                            "mercury 13593", "wood 400", "ice 919", "styrofoam 150",
-                            "aluminium 2700", "steel 7850"}) {
+  for (const char* entry :
+       {"water 1000", "seawater 1029", "oil 920", "gasoline 680", "honey 1440", "mercury 13593",
+        "wood 400", "ice 919", "styrofoam 150", "aluminium 2700", "steel 7850"}) {
     std::string name(entry);
     const std::string density = name.substr(name.find(' ') + 1);
     name.resize(name.find(' '));

@@ -32,13 +32,11 @@ const char* const Header =
 // The motion written out once more, formula by formula, to hold the tool to the last bit.
 struct Reference {
   Extended d, r, m, vol{}, h = Ext("0.1"), shift{}, v{}, dt = Extended(20) / Extended(1000),
-                      level{6};
+                           level{6};
   bool settling = false;
 
   Extended Factor() const { return (d * vol) / m - Extended(1); }
-  Extended Shift() const {
-    return v * dt - (Factor() * Ext("9.8") * dt * dt) / Extended(2);
-  }
+  Extended Shift() const { return v * dt - (Factor() * Ext("9.8") * dt * dt) / Extended(2); }
   void Immersion() {
     vol = ((Extended(4) * Ext("3.14") / Extended(3) * r) * r) * r;
     h = h + shift;
@@ -97,8 +95,16 @@ TEST_P(ExactTrace, AgreesToTheLastBitWithTheFormulas) {
     const auto& row = rows[static_cast<std::size_t>(step) + 1];
     ASSERT_EQ(row.size(), 12u);
     ASSERT_EQ(row[0], std::to_string(step));
-    const Extended expected[] = {Extended(step) * ref.dt, ref.d, ref.r, ref.m, ref.vol, ref.h,
-                                    ref.shift, ref.v, ref.dt, ref.level};
+    const Extended expected[] = {Extended(step) * ref.dt,
+                                 ref.d,
+                                 ref.r,
+                                 ref.m,
+                                 ref.vol,
+                                 ref.h,
+                                 ref.shift,
+                                 ref.v,
+                                 ref.dt,
+                                 ref.level};
     for (std::size_t i = 0; i < 10; ++i) {
       const std::optional<Extended> printed = ParseHexText(row[i + 1]);
       ASSERT_TRUE(printed && SameBits(*printed, expected[i]))
@@ -111,11 +117,14 @@ TEST_P(ExactTrace, AgreesToTheLastBitWithTheFormulas) {
 INSTANTIATE_TEST_SUITE_P(
     Runs, ExactTrace,
     testing::Values(ExactCase{"Defaults", "", "1000", "0.15", "5", 2, 700},
-                    ExactCase{"ThreeSettlingTicksCommaSeparator", "--settling-per-step 3 --mass 3,7 --separator ,", "1000", "0.15",
+                    ExactCase{"ThreeSettlingTicksCommaSeparator",
+                              "--settling-per-step 3 --mass 3,7 --separator ,", "1000", "0.15",
                               "3.7", 3, 400},
-                    ExactCase{"HalfMetreBallNoSettling", "--settling-per-step 0 --radius 0.5", "1000", "0.5", "5", 0, 200},
-                    ExactCase{"MercuryOneSettlingTick", "--settling-per-step 1 --density 13593 --radius 0.33 --mass 1e2", "13593", "0.33", "100", 1,
-                              300},
+                    ExactCase{"HalfMetreBallNoSettling", "--settling-per-step 0 --radius 0.5",
+                              "1000", "0.5", "5", 0, 200},
+                    ExactCase{"MercuryOneSettlingTick",
+                              "--settling-per-step 1 --density 13593 --radius 0.33 --mass 1e2",
+                              "13593", "0.33", "100", 1, 300},
                     ExactCase{"DenserThanTheLiquid", "--mass 50", "1000", "0.15", "50", 2, 100},
                     ExactCase{"NegativeRadiusThinLiquid", "--radius -0.4 --density 1E-3", "0.001",
                               "-0.4", "5", 2, 100}),
@@ -130,8 +139,8 @@ TEST(Trace, DefaultRunPrintsTheHeaderAndNumbersInTheProgramsOwnFormat) {
   std::string header;
   for (const auto& cell : rows[0]) header += (header.empty() ? "" : ",") + cell;
   EXPECT_EQ(header, Header);
-  EXPECT_EQ(rows[1], (std::vector<std::string>{"0", "0", "1000", "0.15", "5", "0", "0.1", "0",
-                                               "0", "0.02", "6", "0"}));
+  EXPECT_EQ(rows[1], (std::vector<std::string>{"0", "0", "1000", "0.15", "5", "0", "0.1", "0", "0",
+                                               "0.02", "6", "0"}));
   EXPECT_EQ(rows[2][0], "1");
   EXPECT_EQ(rows[2][1], "0.02");
   EXPECT_EQ(rows[4][1], "0.06");

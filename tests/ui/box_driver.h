@@ -1,14 +1,13 @@
 #pragma once
 
-#include <functional>
-#include <vector>
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <vector>
 
 // What a message box showed while it was open.
 struct SeenBox {

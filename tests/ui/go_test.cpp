@@ -1,17 +1,16 @@
-#include <iterator>
-#include <string>
-#include <vector>
-
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
+#include <iterator>
+#include <string>
+#include <vector>
 
-#include "extended_literal.h"
 #include "box_driver.h"
 #include "drawing_surface.h"
+#include "extended_literal.h"
 #include "window_fixture.h"
 
 namespace {
@@ -189,9 +188,8 @@ TEST_F(WindowTest, MessageBoxCentredOnTheScreenAndOwnedByTheWindow) {
     auto* open = QApplication::activeModalWidget();
     screen = open->screen()->geometry();
     // The box is placed as it is mapped; its geometry follows once the X server has moved it.
-    WaitFor([&] {
-      return (open->frameGeometry().center() - screen.center()).manhattanLength() <= 2;
-    });
+    WaitFor(
+        [&] { return (open->frameGeometry().center() - screen.center()).manhattanLength() <= 2; });
     box = open->frameGeometry();
     owner = open->windowHandle()->transientParent();
     flags = open->windowFlags();

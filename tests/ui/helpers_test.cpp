@@ -62,8 +62,7 @@ TEST(DecimalSeparatorTest, TheLocalesOwnCharacterInUtf8) {
       {QLocale(QLocale::Persian, QLocale::Iran), "\xD9\xAB"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(buoyancy::DecimalSeparator(c.locale), c.separator)
-        << c.locale.name().toStdString();
+    EXPECT_EQ(buoyancy::DecimalSeparator(c.locale), c.separator) << c.locale.name().toStdString();
   }
 }
 

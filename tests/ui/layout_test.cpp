@@ -68,8 +68,7 @@ TEST_F(WindowTest, OverhangScrollsThePanelNotThePicture) {
   area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
   area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
   const QPoint panelAfter = form->Panel1->mapTo(form.get(), QPoint(0, 0));
-  EXPECT_EQ(panelBefore - panelAfter,
-            QPoint(785 - client.width(), 617 - client.height()));
+  EXPECT_EQ(panelBefore - panelAfter, QPoint(785 - client.width(), 617 - client.height()));
   EXPECT_EQ(form->Picture()->mapTo(area->viewport(), QPoint(0, 0)), QPoint(0, 0));
   EXPECT_EQ(PictureSize(*form), client.size());
 }

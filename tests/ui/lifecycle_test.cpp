@@ -1,9 +1,8 @@
-#include <functional>
-
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
+#include <functional>
 
 #include "window_fixture.h"
 
@@ -31,9 +30,9 @@ TEST_P(EndTest, EndsTheEventLoop) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, EndTest,
-    testing::Values(
-        EndCase{"ExitButton", [](TForm1& f) { QTest::mouseClick(f.BitBtn3, Qt::LeftButton); }},
-        EndCase{"CloseButton", [](TForm1& f) { f.windowHandle()->close(); }}),
+    testing::Values(EndCase{"ExitButton",
+                            [](TForm1& f) { QTest::mouseClick(f.BitBtn3, Qt::LeftButton); }},
+                    EndCase{"CloseButton", [](TForm1& f) { f.windowHandle()->close(); }}),
     [](const testing::TestParamInfo<EndCase>& param) { return std::string(param.param.name); });
 
 }  // namespace

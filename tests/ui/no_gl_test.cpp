@@ -1,8 +1,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "extended_literal.h"
 #include "box_driver.h"
+#include "extended_literal.h"
 #include "window_fixture.h"
 
 namespace {

@@ -1,10 +1,5 @@
 #pragma once
 
-#include <initializer_list>
-#include <string>
-
-#include <cstring>
-
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
@@ -13,6 +8,9 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
+#include <cstring>
+#include <initializer_list>
+#include <string>
 
 #include "drawing_surface.h"
 #include "picture.h"
@@ -57,15 +55,14 @@ inline int WindowDepth(WId window) {
 // A text property of a window as stored, or "<none>".
 inline std::string TextProperty(WId window, const char* name) {
   xcb_connection_t* c = XConnection();
-  xcb_intern_atom_reply_t* atom =
-      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(strlen(name)), name),
-                            nullptr);
+  xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+      c, xcb_intern_atom(c, 0, static_cast<uint16_t>(strlen(name)), name), nullptr);
   if (atom == nullptr) return "<none>";
-  xcb_get_property_reply_t* reply = xcb_get_property_reply(
-      c,
-      xcb_get_property(c, 0, static_cast<xcb_window_t>(window), atom->atom, XCB_GET_PROPERTY_TYPE_ANY,
-                       0, 1024),
-      nullptr);
+  xcb_get_property_reply_t* reply =
+      xcb_get_property_reply(c,
+                             xcb_get_property(c, 0, static_cast<xcb_window_t>(window), atom->atom,
+                                              XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
+                             nullptr);
   free(atom);
   std::string text = "<none>";
   if (reply != nullptr && reply->type != XCB_NONE) {

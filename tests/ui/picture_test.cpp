@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "extended_literal.h"
 #include "box_driver.h"
+#include "extended_literal.h"
 #include "fpu_environment.h"
 #include "on_screen.h"
 #include "window_fixture.h"

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <memory>
-
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
 #include "unit1.h"
 

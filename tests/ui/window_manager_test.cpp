@@ -113,8 +113,7 @@ TEST_F(FramedWindowTest, BorderRefusesADragWhileMaximiseWorks) {
   // The scroll area may pass through a layout with one bar on its way to the full size.
   ASSERT_TRUE(WaitFor([&] {
     return form->width() > 1000 && form->height() > 700 &&
-           !area->horizontalScrollBar()->isVisible() &&
-           !area->verticalScrollBar()->isVisible() &&
+           !area->horizontalScrollBar()->isVisible() && !area->verticalScrollBar()->isVisible() &&
            form->Surface()->PixelWidth() == area->viewport()->width();
   })) << "not maximised: "
       << form->width() << "x" << form->height();

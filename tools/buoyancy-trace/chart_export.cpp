@@ -30,14 +30,15 @@ std::unique_ptr<QApplication> EnsureApplication() {
   static char* argv[] = {name, nullptr};
   // Start-up chatter about the environment (no XDG_RUNTIME_DIR and the like) is no concern
   // of a command-line user; later warnings still reach standard error.
-  const QtMessageHandler previous = qInstallMessageHandler(
-      [](QtMsgType, const QMessageLogContext&, const QString&) {});
+  const QtMessageHandler previous =
+      qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
   auto application = std::make_unique<QApplication>(argc, argv);
   qInstallMessageHandler(previous);
   return application;
 }
 
-QLineSeries* Curve(const QString& name, const std::vector<double>& x, const std::vector<double>& y) {
+QLineSeries* Curve(const QString& name, const std::vector<double>& x,
+                   const std::vector<double>& y) {
   auto* series = new QLineSeries;
   series->setName(name);
   QList<QPointF> points;

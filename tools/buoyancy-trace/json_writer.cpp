@@ -14,11 +14,21 @@ std::string JsonString(const std::string& s) {
   std::string out = "\"";
   for (const char c : s) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         if (static_cast<unsigned char>(c) < 0x20) {
           static const char hex[] = "0123456789abcdef";
@@ -59,10 +69,10 @@ void JsonWriter::BeginRun(const EnteredRun& run) {
   buffer_ += ",\n     \"texts\": {\"density\": " + JsonString(setup.DensityText) +
              ", \"radius\": " + JsonString(setup.RadiusText) +
              ", \"mass\": " + JsonString(setup.MassText) + "}";
-  buffer_ += ",\n     \"parameters\": {\"density\": " +
-             JsonString(RealText(s.LiquidDensity, exact_)) +
-             ", \"radius\": " + JsonString(RealText(s.BallRadius, exact_)) +
-             ", \"mass\": " + JsonString(RealText(s.BallMass, exact_)) + "}";
+  buffer_ +=
+      ",\n     \"parameters\": {\"density\": " + JsonString(RealText(s.LiquidDensity, exact_)) +
+      ", \"radius\": " + JsonString(RealText(s.BallRadius, exact_)) +
+      ", \"mass\": " + JsonString(RealText(s.BallMass, exact_)) + "}";
   buffer_ += ",\n     \"messages\": [";
   for (std::size_t i = 0; i < run.Messages.size(); ++i)
     buffer_ += (i == 0 ? "" : ", ") + JsonString(run.Messages[i]);

@@ -61,8 +61,9 @@ int main(int argc, char** argv) {
   if (options->Help) return Print(program, TraceUsage(program));
   if (options->ListPresets) return Print(program, PresetListing());
   if (!options->PlotFile.empty() && !ChartsAvailable()) {
-    std::cerr << program << ": --plot: this build of buoyancy-trace has no charts (built without "
-                            "Qt Charts); write the CSV or JSON and plot that instead\n";
+    std::cerr << program
+              << ": --plot: this build of buoyancy-trace has no charts (built without "
+                 "Qt Charts); write the CSV or JSON and plot that instead\n";
     return 2;
   }
   const auto setups = PlanRuns(*options, error);

@@ -54,8 +54,8 @@ PlotRequest PlotCollector::Request() const {
       varies[p] = varies[p] || description[p] != descriptions_[0][p];
     if (!varies[p]) shared.push_back(descriptions_[0][p]);
   }
-  request.Title = "Ball in liquid: " + (shared.empty() ? std::to_string(runs_.size()) + " runs"
-                                                       : Join(shared));
+  request.Title =
+      "Ball in liquid: " + (shared.empty() ? std::to_string(runs_.size()) + " runs" : Join(shared));
   for (std::size_t r = 0; r < runs_.size(); ++r) {
     std::vector<std::string> own;
     for (std::size_t p = 0; p < varies.size(); ++p)

@@ -31,7 +31,8 @@ std::optional<Extended> FindPreset(const std::vector<Preset>& presets, std::stri
 
 std::string PresetNames(const std::vector<Preset>& presets) {
   std::string names;
-  for (const Preset& preset : presets) names += (names.empty() ? "" : ", ") + std::string(preset.Name);
+  for (const Preset& preset : presets)
+    names += (names.empty() ? "" : ", ") + std::string(preset.Name);
   return names;
 }
 

@@ -6,7 +6,9 @@ namespace buoyancy::trace {
 
 std::string ProgressLine(const std::string& label, long long step, long long total) {
   const long long percent =
-      total == 0 ? 100 : static_cast<long long>(static_cast<double>(step) * 100.0 / static_cast<double>(total));
+      total == 0
+          ? 100
+          : static_cast<long long>(static_cast<double>(step) * 100.0 / static_cast<double>(total));
   return label + "step " + std::to_string(step) + " of " + std::to_string(total) + " (" +
          std::to_string(percent) + "%)";
 }

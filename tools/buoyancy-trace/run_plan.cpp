@@ -70,8 +70,8 @@ std::optional<std::vector<RunSetup>> PlanRuns(const TraceOptions& options, std::
         const Extended runRadius = *radius > MaxRadius ? ReplacementRadius : *radius;
         const Extended mass = BallMass(*FindPreset(BallPresets(), setup.Ball), runRadius);
         if (!mass.IsFinite()) {
-          error = "--ball " + setup.Ball + " with radius " + setup.RadiusText +
-                  " gives no finite mass";
+          error =
+              "--ball " + setup.Ball + " with radius " + setup.RadiusText + " gives no finite mass";
           return std::nullopt;
         }
         setup.PresetMass = mass;

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "extended.h"
-
 #include "trace_options.h"
 
 namespace buoyancy::trace {
