@@ -187,10 +187,11 @@ void TForm1::SetTimerEnabled(buoyancy::FormTimer timer, bool enabled) {
 }
 
 void TForm1::ShowBox(const buoyancy::EntryMessage& message, bool error) {
-  // The chosen language's words; a refused text is put in as typed (a NUL in it included).
+  // The chosen language's words; a refused text is put in as typed (a NUL in it included),
+  // isolated so that its own direction stays inside the quotes.
   const std::string text = buoyancy::WithArgument(
       QCoreApplication::translate(buoyancy::EntryMessageContext, message.Source).toStdString(),
-      message.Argument);
+      buoyancy::Isolated(message.Argument));
   if (error) {
     buoyancy::ShowErrorBox(this, text);
   } else {

@@ -90,7 +90,8 @@ TEST_F(WindowTest, ARefusedTextShowsTheErrorAndChangesNothing) {
   const std::vector<SeenBox> boxes = ClickServingBoxes(form->BitBtn1, {Qt::Key_Return});
 
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, QStringLiteral("'abc' is not a valid floating point value."));
+  EXPECT_EQ(boxes[0].text,
+            QStringLiteral(u"'\u2068abc\u2069' is not a valid floating point value."));
   EXPECT_EQ(boxes[0].title, Title);
   EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
   EXPECT_TRUE(boxes[0].okOnly);

@@ -62,6 +62,12 @@ std::string Describe(const SimulationState& s) {
   return os.str();
 }
 
+// The conversion message quoting `typed`, isolated between U+2068 and U+2069.
+QString Quoted(const QString& typed) {
+  return QStringLiteral(u"'\u2068") + typed +
+         QStringLiteral(u"\u2069' is not a valid floating point value.");
+}
+
 QString Digits(int count) {
   QString digits;
   digits.reserve(count);
@@ -78,9 +84,7 @@ TEST_F(WindowTest, ALongPasteIsHeldWhole) {
   const std::vector<SeenBox> boxes = ClickServingBoxes(form->BitBtn1);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
-  EXPECT_TRUE(boxes[0].text ==
-              QLatin1Char('\'') + held + QStringLiteral("' is not a valid floating point value."))
-      << Shorten(boxes[0].text);
+  EXPECT_TRUE(boxes[0].text == Quoted(held)) << Shorten(boxes[0].text);
   EXPECT_FALSE(form->Timer4->isActive());
 }
 
@@ -107,9 +111,21 @@ TEST_F(WindowTest, APastedNulIsShownWhole) {
   const std::vector<SeenBox> boxes = ClickServingBoxes(form->BitBtn1);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
-  EXPECT_TRUE(boxes[0].text == QLatin1Char('\'') + pasted +
-                                   QStringLiteral("' is not a valid floating point value."));
+  EXPECT_TRUE(boxes[0].text == Quoted(pasted));
   EXPECT_EQ(form->Simulation().BallMass, Extended(0));
+}
+
+// A pasted right-to-left override turns only the quoted text: it is shown as pasted, between
+// the isolating marks, so the words of the message keep their order.
+TEST_F(WindowTest, APastedDirectionOverrideStaysInsideTheQuotes) {
+  for (const QString& pasted : {QStringLiteral(u"\u202e5"), QStringLiteral(u"1\u202b2\u202c3")}) {
+    Paste(form->Edit3, pasted);
+    const std::vector<SeenBox> boxes = ClickServingBoxes(form->BitBtn1);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(boxes[0].text, Quoted(pasted));
+    EXPECT_EQ(form->Edit3->text(), pasted);
+  }
 }
 
 // A run that overflows (a huge negative radius: its cube is -inf, the motion NaN) goes on

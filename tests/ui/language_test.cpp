@@ -38,7 +38,7 @@ const LanguageCase Original = {
     QStringLiteral(u"Радиус шара,м, (0;0.5)"),
     QStringLiteral(u"Масса,кг, (>0 )"),
     QStringLiteral("error, incorrect size, \n please insert new number <=0,5"),
-    QStringLiteral("'abc' is not a valid floating point value."),
+    QStringLiteral(u"'\u2068abc\u2069' is not a valid floating point value."),
 };
 
 class LanguageTest : public testing::TestWithParam<LanguageCase> {
@@ -108,13 +108,13 @@ INSTANTIATE_TEST_SUITE_P(
                                  QStringLiteral("Ball mass, kg (> 0)"),
                                  QStringLiteral("Error: the radius is too large.\n"
                                                 "Please enter a number no greater than 0.5."),
-                                 QStringLiteral("'abc' is not a valid number.")},
+                                 QStringLiteral(u"'\u2068abc\u2069' is not a valid number.")},
                     LanguageCase{"de", QStringLiteral(u"Dichte der Flüssigkeit, kg/m³ (> 0)"),
                                  QStringLiteral("Kugelradius, m (0; 0.5)"),
                                  QStringLiteral("Kugelmasse, kg (> 0)"),
                                  QStringLiteral(u"Fehler: Der Radius ist zu groß.\n"
                                                 u"Bitte eine Zahl bis höchstens 0,5 eingeben."),
-                                 QStringLiteral(u"„abc“ ist keine gültige Zahl.")}),
+                                 QStringLiteral(u"„\u2068abc\u2069“ ist keine gültige Zahl.")}),
     [](const testing::TestParamInfo<LanguageCase>& param) {
       return std::string(param.param.code);
     });

@@ -163,6 +163,42 @@ export const scenarios = [
     },
   },
   {
+    name: 'a typed right-to-left override turns only the quoted text in the error box',
+    async run(page) {
+      await page.fill('#Edit3', '\u202e5');
+      await page.click('#BitBtn1');
+      await until(async () => (await openBox(page)) !== null, 5000, 'the error box');
+      // Shown as typed, the words in their order: the opening quote, the typed 5, the closing
+      // quote and "is", and "value" from left to right.
+      const seen = await page.evaluate(() => {
+        const text = document.getElementById('messageText');
+        const left = (node, from, to) => {
+          const range = document.createRange();
+          range.setStart(node, from);
+          range.setEnd(node, to);
+          return range.getBoundingClientRect().left;
+        };
+        const [opening, quoted, rest] = text.childNodes;
+        const words = rest.textContent;
+        return {
+          text: text.textContent,
+          quoted: [quoted.nodeName, quoted.textContent],
+          lefts: [left(opening, 0, 1), left(quoted.firstChild, 1, 2), left(rest, 0, 1),
+                  left(rest, words.indexOf('is'), words.indexOf('is') + 2),
+                  left(rest, words.indexOf('value'), words.indexOf('value') + 5)],
+        };
+      });
+      assert.equal(seen.text, "'\u202e5' is not a valid floating point value.");
+      assert.deepEqual(seen.quoted, ['BDI', '\u202e5']);
+      for (let i = 1; i < seen.lefts.length; i++) {
+        assert.ok(seen.lefts[i - 1] < seen.lefts[i], `out of order: ${seen.lefts}`);
+      }
+      await page.press('Escape');
+      await until(async () => (await openBox(page)) === null, 2000, 'the box closed');
+      assert.deepEqual(await fields(page), ['1000', '0.15', '\u202e5']);
+    },
+  },
+  {
     name: 'the chooser names each language in that language once the page is up',
     async run(page) {
       const names = () => page.evaluate(() =>

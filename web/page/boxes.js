@@ -5,13 +5,24 @@ function showBox(context, source, argumentBytes, error) {
   var box = element('messageBox');
   var ok = element('messageOk');
   element('messageIcon').hidden = !error;
-  // The message in the page's language, the refused text put in as typed; its CR LF is a
-  // line break on screen.
+  // The message in the page's language, the refused text put in as typed, in a <bdi> of its
+  // own: a direction mark or override in it turns only the quoted text, not the words around
+  // it. A CR LF is a line break on screen.
   var message = translate(context, source);
   var argument = decoder.decode(argumentBytes);
-  var text = message.text.replace('%1', function() { return argument; });
-  element('messageText').textContent = text.replace(/\r\n/g, '\n');
-  element('messageText').lang = message.lang;
+  var shown = function(text) { return text.replace(/\r\n/g, '\n'); };
+  var parts = [];
+  var mark = message.text.indexOf('%1');
+  if (mark < 0) {
+    parts.push(shown(message.text));
+  } else {
+    var quoted = document.createElement('bdi');
+    quoted.textContent = shown(argument);
+    parts.push(shown(message.text.slice(0, mark)), quoted, shown(message.text.slice(mark + 2)));
+  }
+  var messageText = element('messageText');
+  messageText.replaceChildren.apply(messageText, parts);
+  messageText.lang = message.lang;
   return new Promise(function(resolve) {
     function close() {
       box.removeEventListener('keydown', keydown, true);
