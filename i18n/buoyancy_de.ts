@@ -87,6 +87,10 @@ Bitte eine Zahl bis höchstens 0,5 eingeben.</translation>
         <translation>Das Programm ist beendet. Laden Sie die Seite neu, um es wieder zu starten.</translation>
     </message>
     <message>
+        <source>Shortcut: Alt+L</source>
+        <translation>Tastenkürzel: Alt+L</translation>
+    </message>
+    <message>
         <source>Language</source>
         <translation>Sprache</translation>
     </message>

@@ -87,6 +87,10 @@ Please enter a number no greater than 0.5.</translation>
         <translation>The program has ended. Reload the page to start it again.</translation>
     </message>
     <message>
+        <source>Shortcut: Alt+L</source>
+        <translation>Shortcut: Alt+L</translation>
+    </message>
+    <message>
         <source>Language</source>
         <translation>Language</translation>
     </message>

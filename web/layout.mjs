@@ -20,21 +20,20 @@ function shared(kind, key) {
   return [...values][0];
 }
 
-// The focusable controls' tab indices, from 1, in the window's tab order.
-const tabIndex = {};
-controls.filter((c) => c.kind !== 'label').sort((a, b) => a.tab - b.tab)
-  .forEach((c, i) => { tabIndex[c.name] = i + 1; });
+// The focusable controls in the window's tab order. The markup holds them in this order, so
+// that Tab follows it through the document without tab indices and then goes on to the rest
+// of the page.
+const tabOrder = controls.filter((c) => c.kind !== 'label').sort((a, b) => a.tab - b.tab)
+  .map((c) => c.name);
 
 // A control's attributes in the markup: a label's field and place (it sizes itself to its
-// caption), a field's tab index and place, a button's tab index and column (the style sheet
-// gives the row and the heights, which phones change).
+// caption), a field's place, a button's column (the style sheet gives the row and the
+// heights, which phones change).
 function attributes(control) {
   const { name, kind, left, top, width } = control;
   if (kind === 'label') return `for="${control.field}" style="left:${left}px;top:${top}px"`;
-  if (kind === 'edit') {
-    return `tabindex="${tabIndex[name]}" style="left:${left}px;top:${top}px;width:${width}px"`;
-  }
-  if (kind === 'button') return `tabindex="${tabIndex[name]}" style="left:${left}px;width:${width}px"`;
+  if (kind === 'edit') return `style="left:${left}px;top:${top}px;width:${width}px"`;
+  if (kind === 'button') return `style="left:${left}px;width:${width}px"`;
   throw new Error(`${layoutFile}: ${name} is of no known kind (${kind})`);
 }
 
@@ -91,6 +90,12 @@ const shell = fs.readFileSync(shellFile, 'utf8').replace(/(?<!\{)\{\{ *([\w.]+) 
   });
 const unused = Object.keys(values).filter((name) => !used.has(name));
 if (unused.length > 0) throw new Error(`${shellFile}: the layout's ${unused.join(', ')} unused`);
+const inMarkup = [...shell.matchAll(/<(?:input|button)\b[^>]*\bid="(\w+)"/g)].map((m) => m[1])
+  .filter((name) => tabOrder.includes(name));
+if (inMarkup.join() !== tabOrder.join()) {
+  throw new Error(`${shellFile}: the controls stand in the order ${inMarkup.join(', ')}, ` +
+                  `not the tab order ${tabOrder.join(', ')}`);
+}
 fs.writeFileSync(outShell, shell);
 
 const page = {

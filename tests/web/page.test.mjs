@@ -100,14 +100,21 @@ describe('the page in a browser whose language writes 1.5', () => {
       edit2: [184, 32, 97, 21],
       go: [432, 32, 121, 25],
     });
-    // Focus starts on Go!; Tab cycles Go!, radius, density, mass, Restart, Exit.
-    const order = [await page.evaluate(() => document.activeElement.id)];
-    for (let i = 0; i < 6; i++) {
-      await page.keyboard.press('Tab');
-      order.push(await page.evaluate(() => document.activeElement.id));
+    // Focus starts on Go!; Tab goes Go!, radius, density, mass, Restart, Exit, on to the
+    // chooser and out of the page; Shift+Tab goes back the same way. No control has a tab index.
+    const focused = () => page.evaluate(() =>
+      (document.activeElement === document.body ? 'body' : document.activeElement.id));
+    const Order = ['BitBtn1', 'Edit2', 'Edit1', 'Edit3', 'BitBtn2', 'BitBtn3', 'language', 'body'];
+    for (const shift of [false, true]) {
+      const order = [await focused()];
+      for (let i = 0; i < Order.length - 1; i++) {
+        await page.keyboard.press(shift ? 'Shift+Tab' : 'Tab');
+        order.push(await focused());
+      }
+      assert.deepEqual(order, shift ? ['body', ...Order.slice(0, -1).reverse()] : Order);
     }
-    assert.deepEqual(order,
-                     ['BitBtn1', 'Edit2', 'Edit1', 'Edit3', 'BitBtn2', 'BitBtn3', 'BitBtn1']);
+    assert.deepEqual(await page.evaluate(() =>
+      [...document.querySelectorAll('[tabindex]')].map((e) => e.id)), []);
     assert.deepEqual(page.buoyancyErrors, []);
     // One self-contained file: nothing is fetched from anywhere.
     assert.deepEqual(page.buoyancyFetched, []);
@@ -487,15 +494,23 @@ describe('the page in the reader\'s language', () => {
       return [chooser.labels[0].textContent, chooser.closest('#Form1') === null,
               [...chooser.options].map((option) => [option.value, option.lang])];
     }), ['Language', true, [['original', 'en'], ['de', 'de'], ['en', 'en']]]);
+    // The access key is written beside the chooser, and read with it.
+    assert.deepEqual(await page.evaluate(() => {
+      const chooser = document.getElementById('language');
+      const hint = document.getElementById(chooser.getAttribute('aria-describedby'));
+      return [hint.textContent, hint.parentNode === chooser.parentNode,
+              hint.getBoundingClientRect().width > 0];
+    }), ['Shortcut: Alt+L', true, true]);
     await page.keyboard.press('Alt+l');
     assert.equal(await page.evaluate(() => document.activeElement.id), 'language');
     await page.selectOption('#language', 'de');
     assert.deepEqual((await labelsOf(page))[1], ['Kugelradius, m (0; 0.5)', 'de']);
     assert.deepEqual(await page.evaluate(() => [
       document.documentElement.lang, document.getElementById('languageLabel').textContent,
+      document.getElementById('languageHint').textContent,
       document.getElementById('picture').getAttribute('aria-label'),
       document.getElementById('motion').textContent]),
-                     ['de', 'Sprache',
+                     ['de', 'Sprache', 'Tastenkürzel: Alt+L',
                       'Ein Gefäß mit Flüssigkeit, von der Seite gesehen, mit einer Kugel darin',
                       'Die Kugel liegt am Boden des Gefäßes.']);
     // Remembered by the page opened from disk; an address's ?lang= still wins.

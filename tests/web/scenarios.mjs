@@ -199,6 +199,23 @@ export const scenarios = [
     },
   },
   {
+    name: 'Tab goes from Exit on to the chooser, Shift+Tab back; a main landmark, one heading',
+    async run(page) {
+      await page.evaluate(() => document.getElementById('BitBtn3').focus());
+      await page.press('Tab');
+      const focused = () => page.evaluate(() => document.activeElement.id);
+      assert.equal(await focused(), 'language');
+      await page.press('Tab', true);
+      assert.equal(await focused(), 'BitBtn3');
+      assert.deepEqual(await page.evaluate(() => {
+        const main = document.querySelectorAll('main');
+        return [main.length, main[0].contains(document.getElementById('Form1')),
+                main[0].contains(document.getElementById('language')),
+                [...document.querySelectorAll('h1')].map((h) => h.textContent)];
+      }), [1, true, true, ['Form1']]);
+    },
+  },
+  {
     name: 'the chooser names each language in that language once the page is up',
     async run(page) {
       const names = () => page.evaluate(() =>

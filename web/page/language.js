@@ -54,7 +54,8 @@ function showText(node, context, source, attribute) {
 var markupTexts = [
   [element('StaticText4'), 'TForm1'], [element('StaticText2'), 'TForm1'],
   [element('StaticText1'), 'TForm1'], [element('ended'), 'Page'],
-  [element('languageLabel'), 'Page'], [element('messageIcon'), 'Page', 'aria-label'],
+  [element('languageLabel'), 'Page'], [element('languageHint'), 'Page'],
+  [element('messageIcon'), 'Page', 'aria-label'],
 ].map(function(entry) {
   var attribute = entry[2] || null;
   var source = attribute ? entry[0].getAttribute(attribute) : entry[0].textContent;
@@ -118,8 +119,8 @@ function setUpChooser() {
     } catch (e) {}
     applyLanguage();
   });
-  // Tab cycles within the window; Alt+L (by the key's place, whatever the layout) reaches the
-  // chooser from anywhere on the page.
+  // Alt+L (by the key's place, whatever the layout) reaches the chooser from anywhere on the
+  // page; Tab reaches it after the window's controls.
   document.addEventListener('keydown', function(event) {
     if (event.altKey && !event.ctrlKey && !event.metaKey && event.code === 'KeyL' &&
         !element('messageBox').open) {

@@ -26,19 +26,8 @@ function wireButtons() {
   element('BitBtn2').addEventListener('click', function() { Module._BitBtn2Click(); });
   element('BitBtn3').addEventListener('click', function() { Module._BitBtn3Click(); });
   window.addEventListener('languagechange', function() { Module._LanguageChange(); });
-  // Tab cycles within the window, as in a desktop window, instead of leaving for the browser.
-  element('BitBtn3').addEventListener('keydown', function(event) {
-    if (event.key === 'Tab' && !event.shiftKey) {
-      event.preventDefault();
-      element('BitBtn1').focus();
-    }
-  });
-  element('BitBtn1').addEventListener('keydown', function(event) {
-    if (event.key === 'Tab' && event.shiftKey) {
-      event.preventDefault();
-      element('BitBtn3').focus();
-    }
-  });
+  // Tab follows the document: the window's controls in their order, then the chooser, then
+  // out to the browser.
   element('BitBtn1').focus();
 }
 
