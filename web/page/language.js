@@ -38,9 +38,10 @@ var language = askedLanguage();
 
 // A program text in the page's language: { text, lang }.
 function translate(context, source) {
-  var table = language === Original ? {} : translations[language];
-  var key = context + '\u0004' + source;
-  if (Object.prototype.hasOwnProperty.call(table, key)) return { text: table[key], lang: language };
+  var has = function(object, key) { return Object.prototype.hasOwnProperty.call(object, key); };
+  var table = language !== Original && has(translations[language], context) ?
+      translations[language][context] : {};
+  if (has(table, source)) return { text: table[source], lang: language };
   return { text: source, lang: originalLang(context) };
 }
 function showText(node, context, source, attribute) {
