@@ -13,6 +13,7 @@ export const RadiusMessage = 'error, incorrect size, \n please insert new number
 export const MassMessage = 'Mass cant be negative';
 export const DensityMessage = 'Cant be negative or equval 0';
 export const PictureName = 'A vessel of liquid seen from the side, with a ball in it';
+export const Ended = 'The program has ended. Reload the page to start it again.';
 export const Spoken = {
   atBottom: 'The ball rests at the bottom of the vessel.',
   rising: 'The ball is rising through the liquid.',
@@ -172,13 +173,16 @@ export const scenarios = [
     },
   },
   {
-    name: 'Exit ends the program and says so',
+    name: 'Exit ends the program and says so: the note takes focus, the live region says it',
     async run(page) {
       await page.click('#BitBtn1');
       await page.click('#BitBtn3');
-      assert.deepEqual(await page.evaluate(() => [
-        document.getElementById('Form1').hidden, document.getElementById('ended').hidden]),
-                       [true, false]);
+      assert.deepEqual(await page.evaluate(() => {
+        const note = document.getElementById('ended');
+        return { form: document.getElementById('Form1').hidden, note: note.hidden,
+                 role: note.getAttribute('role'), focused: document.activeElement.id,
+                 spoken: document.getElementById('motion').textContent };
+      }), { form: true, note: false, role: 'status', focused: 'ended', spoken: Ended });
     },
   },
 ];
