@@ -406,6 +406,13 @@ describe('the page in the reader\'s language', () => {
     labelLang: 'ru', messageLang: 'en', page: 'en', chosen: 'original',
     radius: RadiusMessage, refused: "'abc' is not a valid floating point value.",
   };
+  const German = {
+    labels: ['Dichte der Flüssigkeit, kg/m³ (> 0)', 'Kugelradius, m (0; 0.5)',
+             'Kugelmasse, kg (> 0)'],
+    labelLang: 'de', messageLang: 'de', page: 'de', chosen: 'de',
+    radius: 'Fehler: Der Radius ist zu groß.\r\nBitte eine Zahl bis höchstens 0,5 eingeben.',
+    refused: '„abc“ ist keine gültige Zahl.',
+  };
   const cases = [
     ['', Original],
     ['?lang=original', Original],
@@ -417,13 +424,9 @@ describe('the page in the reader\'s language', () => {
       radius: 'Error: the radius is too large.\r\nPlease enter a number no greater than 0.5.',
       refused: "'abc' is not a valid number.",
     }],
-    ['?lang=de', {
-      labels: ['Dichte der Flüssigkeit, kg/m³ (> 0)', 'Kugelradius, m (0; 0.5)',
-               'Kugelmasse, kg (> 0)'],
-      labelLang: 'de', messageLang: 'de', page: 'de', chosen: 'de',
-      radius: 'Fehler: Der Radius ist zu groß.\r\nBitte eine Zahl bis höchstens 0,5 eingeben.',
-      refused: '„abc“ ist keine gültige Zahl.',
-    }],
+    ['?lang=de', German],
+    // Language codes are case-insensitive.
+    ['?lang=DE', German],
   ];
   const labelsOf = (page) => page.evaluate(() => ['StaticText4', 'StaticText2', 'StaticText1']
       .map((id) => [document.getElementById(id).textContent, document.getElementById(id).lang]));
