@@ -164,6 +164,33 @@ export const scenarios = [
     },
   },
   {
+    name: 'Go!, Restart and Exit sent by a script while a box is open change nothing',
+    async run(page) {
+      const clickAll = () => page.evaluate(() => {
+        for (const id of ['BitBtn1', 'BitBtn2', 'BitBtn3']) document.getElementById(id).click();
+      });
+      await page.fill('#Edit2', '0.7');
+      await page.click('#BitBtn1');
+      await until(async () => (await openBox(page))?.text === RadiusMessage, 5000, 'the box');
+      await clickAll();
+      await pause(300);
+      assert.deepEqual(await openBox(page), { text: RadiusMessage, stopIcon: false,
+                                              role: 'alertdialog', focused: 'messageOk' });
+      // Sent in the same turn as OK, before Go! has gone on from the box it waited in.
+      await page.evaluate(() => {
+        document.getElementById('messageOk').click();
+        for (const id of ['BitBtn1', 'BitBtn2', 'BitBtn3']) document.getElementById(id).click();
+      });
+      // Go! goes on as if nothing had come: the radius written back, the ball rising.
+      await until(async () => (await page.evaluate(() =>
+        document.getElementById('motion').textContent)) === Spoken.rising, 5000,
+                  'the live region saying the ball rises');
+      assert.equal(await openBox(page), null);
+      assert.deepEqual(await fields(page), ['1000', '0.5', '5']);
+      assert.equal(await page.evaluate(() => document.getElementById('Form1').hidden), false);
+    },
+  },
+  {
     name: 'the chooser names each language in that language once the page is up',
     async run(page) {
       const names = () => page.evaluate(() =>
