@@ -176,10 +176,13 @@ export const scenarios = [
       await pause(300);
       assert.deepEqual(await openBox(page), { text: RadiusMessage, stopIcon: false,
                                               role: 'alertdialog', focused: 'messageOk' });
-      // Sent in the same turn as OK, before Go! has gone on from the box it waited in.
+      assert.deepEqual(await fields(page), ['1000', '0.7', '5']);
+      assert.equal(await page.evaluate(() => document.getElementById('Form1').hidden), false);
+      // Sent in the same turn as OK: in Chromium and Firefox before Go! has gone on from the box
+      // it waited in (WebKit lets it go on first, and the second Go! is a Go! like any).
       await page.evaluate(() => {
         document.getElementById('messageOk').click();
-        for (const id of ['BitBtn1', 'BitBtn2', 'BitBtn3']) document.getElementById(id).click();
+        document.getElementById('BitBtn1').click();
       });
       // Go! goes on as if nothing had come: the radius written back, the ball rising.
       await until(async () => (await page.evaluate(() =>
