@@ -361,6 +361,22 @@ describe('the page in a browser whose language writes 1.5', () => {
     assert.deepEqual(page.buoyancyErrors, []);
   });
 
+  it('under CSS zoom 3 on the root, as zoom extensions set it, Exit is reached by scrolling', async () => {
+    const page = await openPage(browser);
+    await page.evaluate(() => { document.documentElement.style.zoom = '3'; });
+    await page.waitForTimeout(200);
+    // Scrolled as a user scrolls: the page itself, to its far corner.
+    const seen = await page.evaluate(() => {
+      const root = document.scrollingElement;
+      window.scrollTo(root.scrollWidth, root.scrollHeight);
+      const exit = document.getElementById('BitBtn3').getBoundingClientRect();
+      const hit = document.elementFromPoint(exit.left + exit.width / 2, exit.top + exit.height / 2);
+      return { hit: hit && hit.id, screenScrolled: document.getElementById('screen').scrollLeft };
+    });
+    assert.deepEqual(seen, { hit: 'BitBtn3', screenScrolled: 0 });
+    assert.deepEqual(page.buoyancyErrors, []);
+  });
+
   // The README's picture of the page: the window with the ball floating at the surface, written
   // where BUOYANCY_SCREENSHOT says (ctest names a file in the build tree).
   it('takes the screenshot for the README, the ball floating', async (t) => {
