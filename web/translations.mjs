@@ -1,7 +1,9 @@
 // Writes the page's translation table from the Qt Linguist files, at build time, so that the
 // page and the window read the same translations and no table is kept by hand:
 //   node translations.mjs OUT.js i18n/buoyancy_<code>.ts...
-// OUT.js sets Module.translations = { <code>: { "<context>\u0004<source>": "<translation>" } }.
+// OUT.js sets Module.translations = { <code>: { <context>: { <source>: <translation> } } }.
+// Nested rather than keyed by "<context>\u0004<source>": emcc writes a string's control
+// characters back raw into the page, where they make the markup invalid.
 // Unfinished and obsolete entries are left out, as lrelease leaves them out of a .qm file.
 import fs from 'node:fs';
 import path from 'node:path';
@@ -29,7 +31,8 @@ function translationsOf(file) {
       const translation = /<translation(\s[^>]*)?>([\s\S]*?)<\/translation>/.exec(message);
       if (!source || !translation) continue;
       if (/type="(unfinished|obsolete|vanished)"/.test(translation[1] || '')) continue;
-      table[`${name}\u0004${xmlText(source[1])}`] = xmlText(translation[2]);
+      table[name] ??= {};
+      table[name][xmlText(source[1])] = xmlText(translation[2]);
     }
   }
   return table;

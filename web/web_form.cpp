@@ -145,5 +145,9 @@ void TForm1::SetTimerEnabled(buoyancy::FormTimer timer, bool enabled) {
 }
 
 void TForm1::ShowBox(const buoyancy::EntryMessage& message, bool error) {
+  // Cleared only once Go! runs again: a press sent in the same turn as the box's OK still finds
+  // Go! suspended, and another handler's box would unwind over it.
+  FBoxOpen = true;
   web::ShowBox(buoyancy::EntryMessageContext, message, error);
+  FBoxOpen = false;
 }

@@ -27,6 +27,9 @@ class TForm1 : private buoyancy::FormView, public buoyancy::FormCore {
   void BitBtn3Click();
   // The browser's language changed: read the decimal separator again.
   void LanguageChange();
+  // True while Go! waits in a message box (until it has gone on from it): the window then takes
+  // no button press, as a modal box's owner takes none.
+  bool BoxOpen() const { return FBoxOpen; }
 
  private:
   static int PaintRequested(double time, void* self);
@@ -51,4 +54,5 @@ class TForm1 : private buoyancy::FormView, public buoyancy::FormCore {
   bool FFirstFrameDrawn = false;
   int FPictureResets = 0;  // the page's count of canvas resizes the scene has been told of
   std::string FSpokenState;
+  bool FBoxOpen = false;
 };

@@ -12,10 +12,17 @@ TForm1* Form1 = nullptr;
 
 extern "C" {
 
-// Go!: may wait in a dialog (Asyncify); the page calls it and does not wait for it.
-EMSCRIPTEN_KEEPALIVE void BitBtn1Click() { Form1->BitBtn1Click(); }
-EMSCRIPTEN_KEEPALIVE void BitBtn2Click() { Form1->BitBtn2Click(); }
-EMSCRIPTEN_KEEPALIVE void BitBtn3Click() { Form1->BitBtn3Click(); }
+// Go!: may wait in a dialog (Asyncify); the page calls it and does not wait for it. While it
+// waits, the buttons are modal-blocked: a press a script sends then is dropped.
+EMSCRIPTEN_KEEPALIVE void BitBtn1Click() {
+  if (!Form1->BoxOpen()) Form1->BitBtn1Click();
+}
+EMSCRIPTEN_KEEPALIVE void BitBtn2Click() {
+  if (!Form1->BoxOpen()) Form1->BitBtn2Click();
+}
+EMSCRIPTEN_KEEPALIVE void BitBtn3Click() {
+  if (!Form1->BoxOpen()) Form1->BitBtn3Click();
+}
 EMSCRIPTEN_KEEPALIVE void LanguageChange() { Form1->LanguageChange(); }
 
 }  // extern "C"

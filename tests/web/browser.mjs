@@ -33,14 +33,16 @@ export async function loadDriverOrSkip() {
   return driver;
 }
 
-// A browser with the given language; close() ends it and removes its profile.
-export async function startBrowser(driver, locale) {
+// A browser with the given language (and Chromium's command-line `args`); close() ends it and
+// removes its profile.
+export async function startBrowser(driver, locale, args = []) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'buoyancy-chromium-'));
   const context = await driver.chromium.launchPersistentContext(profile, {
     executablePath: chromiumPath,
     headless: true,
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-           '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+           '--disable-background-networking', '--disable-component-update', '--disable-sync',
+           ...args],
     locale,
     // Wide enough that a dialog, centred, leaves the vessel's centre line in view.
     viewport: { width: 1400, height: 900 },

@@ -368,6 +368,22 @@ describe('the page in a browser whose language writes 1.5', () => {
     assert.deepEqual(page.buoyancyErrors, []);
   });
 
+  it('under CSS zoom 3 on the root, as zoom extensions set it, Exit is reached by scrolling', async () => {
+    const page = await openPage(browser);
+    await page.evaluate(() => { document.documentElement.style.zoom = '3'; });
+    await page.waitForTimeout(200);
+    // Scrolled as a user scrolls: the page itself, to its far corner.
+    const seen = await page.evaluate(() => {
+      const root = document.scrollingElement;
+      window.scrollTo(root.scrollWidth, root.scrollHeight);
+      const exit = document.getElementById('BitBtn3').getBoundingClientRect();
+      const hit = document.elementFromPoint(exit.left + exit.width / 2, exit.top + exit.height / 2);
+      return { hit: hit && hit.id, screenScrolled: document.getElementById('screen').scrollLeft };
+    });
+    assert.deepEqual(seen, { hit: 'BitBtn3', screenScrolled: 0 });
+    assert.deepEqual(page.buoyancyErrors, []);
+  });
+
   // The README's picture of the page: the window with the ball floating at the surface, written
   // where BUOYANCY_SCREENSHOT says (ctest names a file in the build tree).
   it('takes the screenshot for the README, the ball floating', async (t) => {
@@ -413,6 +429,13 @@ describe('the page in the reader\'s language', () => {
     labelLang: 'ru', messageLang: 'en', page: 'en', chosen: 'original',
     radius: RadiusMessage, refused: "'abc' is not a valid floating point value.",
   };
+  const German = {
+    labels: ['Dichte der Flüssigkeit, kg/m³ (> 0)', 'Kugelradius, m (0; 0.5)',
+             'Kugelmasse, kg (> 0)'],
+    labelLang: 'de', messageLang: 'de', page: 'de', chosen: 'de',
+    radius: 'Fehler: Der Radius ist zu groß.\r\nBitte eine Zahl bis höchstens 0,5 eingeben.',
+    refused: '„abc“ ist keine gültige Zahl.',
+  };
   const cases = [
     ['', Original],
     ['?lang=original', Original],
@@ -424,13 +447,9 @@ describe('the page in the reader\'s language', () => {
       radius: 'Error: the radius is too large.\r\nPlease enter a number no greater than 0.5.',
       refused: "'abc' is not a valid number.",
     }],
-    ['?lang=de', {
-      labels: ['Dichte der Flüssigkeit, kg/m³ (> 0)', 'Kugelradius, m (0; 0.5)',
-               'Kugelmasse, kg (> 0)'],
-      labelLang: 'de', messageLang: 'de', page: 'de', chosen: 'de',
-      radius: 'Fehler: Der Radius ist zu groß.\r\nBitte eine Zahl bis höchstens 0,5 eingeben.',
-      refused: '„abc“ ist keine gültige Zahl.',
-    }],
+    ['?lang=de', German],
+    // Language codes are case-insensitive.
+    ['?lang=DE', German],
   ];
   const labelsOf = (page) => page.evaluate(() => ['StaticText4', 'StaticText2', 'StaticText1']
       .map((id) => [document.getElementById(id).textContent, document.getElementById(id).lang]));

@@ -13,6 +13,7 @@ export const RadiusMessage = 'error, incorrect size, \n please insert new number
 export const MassMessage = 'Mass cant be negative';
 export const DensityMessage = 'Cant be negative or equval 0';
 export const PictureName = 'A vessel of liquid seen from the side, with a ball in it';
+export const Ended = 'The program has ended. Reload the page to start it again.';
 export const Spoken = {
   atBottom: 'The ball rests at the bottom of the vessel.',
   rising: 'The ball is rising through the liquid.',
@@ -216,6 +217,36 @@ export const scenarios = [
     },
   },
   {
+    name: 'Go!, Restart and Exit sent by a script while a box is open change nothing',
+    async run(page) {
+      const clickAll = () => page.evaluate(() => {
+        for (const id of ['BitBtn1', 'BitBtn2', 'BitBtn3']) document.getElementById(id).click();
+      });
+      await page.fill('#Edit2', '0.7');
+      await page.click('#BitBtn1');
+      await until(async () => (await openBox(page))?.text === RadiusMessage, 5000, 'the box');
+      await clickAll();
+      await pause(300);
+      assert.deepEqual(await openBox(page), { text: RadiusMessage, stopIcon: false,
+                                              role: 'alertdialog', focused: 'messageOk' });
+      assert.deepEqual(await fields(page), ['1000', '0.7', '5']);
+      assert.equal(await page.evaluate(() => document.getElementById('Form1').hidden), false);
+      // Sent in the same turn as OK: in Chromium and Firefox before Go! has gone on from the box
+      // it waited in (WebKit lets it go on first, and the second Go! is a Go! like any).
+      await page.evaluate(() => {
+        document.getElementById('messageOk').click();
+        document.getElementById('BitBtn1').click();
+      });
+      // Go! goes on as if nothing had come: the radius written back, the ball rising.
+      await until(async () => (await page.evaluate(() =>
+        document.getElementById('motion').textContent)) === Spoken.rising, 5000,
+                  'the live region saying the ball rises');
+      assert.equal(await openBox(page), null);
+      assert.deepEqual(await fields(page), ['1000', '0.5', '5']);
+      assert.equal(await page.evaluate(() => document.getElementById('Form1').hidden), false);
+    },
+  },
+  {
     name: 'the chooser names each language in that language once the page is up',
     async run(page) {
       const names = () => page.evaluate(() =>
@@ -225,13 +256,16 @@ export const scenarios = [
     },
   },
   {
-    name: 'Exit ends the program and says so',
+    name: 'Exit ends the program and says so: the note takes focus, the live region says it',
     async run(page) {
       await page.click('#BitBtn1');
       await page.click('#BitBtn3');
-      assert.deepEqual(await page.evaluate(() => [
-        document.getElementById('Form1').hidden, document.getElementById('ended').hidden]),
-                       [true, false]);
+      assert.deepEqual(await page.evaluate(() => {
+        const note = document.getElementById('ended');
+        return { form: document.getElementById('Form1').hidden, note: note.hidden,
+                 role: note.getAttribute('role'), focused: document.activeElement.id,
+                 spoken: document.getElementById('motion').textContent };
+      }), { form: true, note: false, role: 'status', focused: 'ended', spoken: Ended });
     },
   },
 ];

@@ -5,8 +5,16 @@
 var Original = 'original';
 var StorageKey = 'buoyancy.language';
 var translations = Module.translations || {};
-function isKnown(code) {
-  return code === Original || Object.prototype.hasOwnProperty.call(translations, code);
+// The known code that `code` names, or null. Language codes are case-insensitive (BCP 47):
+// ?lang=DE is de.
+function knownCode(code) {
+  if (code === null) return null;
+  var lower = code.toLowerCase();
+  var known = [Original].concat(Object.keys(translations));
+  for (var i = 0; i < known.length; i++) {
+    if (known[i].toLowerCase() === lower) return known[i];
+  }
+  return null;
 }
 // The original's labels are Russian, its other texts English.
 function originalLang(context) { return context === 'TForm1' ? 'ru' : 'en'; }
@@ -27,20 +35,20 @@ function rememberLanguage(code) {
 function askedLanguage() {
   var asked = new URLSearchParams(window.location.search).get('lang');
   if (asked !== null) {
-    if (isKnown(asked)) return asked;
+    if (knownCode(asked) !== null) return knownCode(asked);
     console.warn('buoyancy: no language "' + asked + '"; showing the original texts');
     return Original;
   }
-  var remembered = rememberedLanguage();
-  return remembered !== null && isKnown(remembered) ? remembered : Original;
+  return knownCode(rememberedLanguage()) || Original;
 }
 var language = askedLanguage();
 
 // A program text in the page's language: { text, lang }.
 function translate(context, source) {
-  var table = language === Original ? {} : translations[language];
-  var key = context + '\u0004' + source;
-  if (Object.prototype.hasOwnProperty.call(table, key)) return { text: table[key], lang: language };
+  var has = function(object, key) { return Object.prototype.hasOwnProperty.call(object, key); };
+  var table = language !== Original && has(translations[language], context) ?
+      translations[language][context] : {};
+  if (has(table, source)) return { text: table[source], lang: language };
   return { text: source, lang: originalLang(context) };
 }
 function showText(node, context, source, attribute) {

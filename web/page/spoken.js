@@ -19,3 +19,10 @@ function setStateSentence(context, source) {
   if (wait <= 0) speak();
   else waiting = setTimeout(speak, wait);
 }
+// Says a sentence at once, whatever was waiting: the last one the page will say.
+function speakFinally(context, source) {
+  if (waiting !== null) clearTimeout(waiting);
+  waiting = null;
+  pendingSentence = [context, source];
+  speak();
+}

@@ -68,8 +68,14 @@ return {
     picture.hidden = true;
     note.hidden = false;
   },
+  // The window's controls go, and focus with them: it goes to the note, and the live region,
+  // which said the ball's state, says the end.
   showProgramEnded: function() {
+    var note = element('ended');
     element('Form1').hidden = true;
-    element('ended').hidden = false;
+    note.hidden = false;
+    var entry = markupTexts.filter(function(text) { return text[0] === note; })[0];
+    speakFinally(entry[1], entry[2]);
+    note.focus();
   },
 };
