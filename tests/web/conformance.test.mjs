@@ -1,6 +1,7 @@
 // The page as accessibility checkers see it: the W3C's Nu HTML checker (npm vnu-jar, on Java)
 // finds no error in the built file, and axe-core, in Chromium, finds every text readable
-// against its background in each state the page can be in. Run by ctest (label "web");
+// against its background in each state the page can be in, and nothing against WCAG 2.2 AA or
+// its best practices at each size and in each language. Run by ctest (label "web");
 // skipped without the page.
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
@@ -57,19 +58,26 @@ describe('the Nu HTML checker', () => {
 // over the whole document, axe 4 passes over the note in the picture's place without WebGL
 // (it finds the note's contrast only when asked about the note itself): the note is asked
 // about on its own too when it is shown.
-async function axeFindings(page, rule) {
+async function axeFindings(page, runOnly) {
   await page.addScriptTag({ path: axeScript });
   const result = await page.evaluate(async (only) => {
-    const options = { runOnly: { type: 'rule', values: [only] } };
+    const options = { runOnly: only };
     const note = document.getElementById('noPicture');
     const contexts = [document, ...(note.hidden ? [] : [note])];
     const runs = [];
     for (const context of contexts) runs.push(await axe.run(context, options));
     return runs.flatMap((run) => run.violations);
-  }, rule);
+  }, runOnly);
   return result.flatMap((violation) => violation.nodes.map((node) =>
     `${violation.id}: ${node.target.join(' ')}: ${node.failureSummary}`));
 }
+
+const ContrastOnly = { type: 'rule', values: ['color-contrast'] };
+// What schools check against: WCAG 2.2 AA and axe's best practices, no rule left out.
+const WcagAndBestPractice = {
+  type: 'tag',
+  values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'],
+};
 
 // Each state the page can be in, reached from a freshly opened page.
 const States = [
@@ -101,10 +109,42 @@ for (const [browserName, args] of [['a browser', []],
       it(`every text reads against its background ${state}`, async () => {
         const page = await openPage(browser);
         await reach(page);
-        assert.deepEqual(await axeFindings(page, 'color-contrast'), []);
+        assert.deepEqual(await axeFindings(page, ContrastOnly), []);
         assert.deepEqual(page.buoyancyErrors, []);
         await page.close();
       });
     }
   });
 }
+
+// Every state at desktop size; the page as it starts on a phone, a tablet, a landscape phone
+// and in each language.
+const Screens = [['at desktop size', { width: 1400, height: 900 }],
+                 ['on a phone', { width: 390, height: 844 }],
+                 ['on a tablet', { width: 768, height: 1024 }],
+                 ['on a landscape phone', { width: 568, height: 320 }]];
+describe("axe's WCAG 2.2 AA and best-practice rules, in a browser", () => {
+  let browser;
+  before(async () => { browser = await startBrowser(driver, 'en-US'); });
+  after(async () => { await browser?.close(); });
+
+  const cases = [
+    ...States.map(([state, reach]) => [state, '', null, reach]),
+    ...Screens.slice(1).map(([screen, size]) => [screen, '', size, async () => {}]),
+    ...['original', 'en', 'de'].map((code) => [`in the language ${code}`, `?lang=${code}`, null,
+                                              async () => {}]),
+  ];
+  for (const [name, query, size, reach] of cases) {
+    it(`finds nothing ${name}`, async () => {
+      const page = await openPage(browser, query);
+      if (size) {
+        await page.setViewportSize(size);
+        await page.waitForTimeout(200);
+      }
+      await reach(page);
+      assert.deepEqual(await axeFindings(page, WcagAndBestPractice), []);
+      assert.deepEqual(page.buoyancyErrors, []);
+      await page.close();
+    });
+  }
+});

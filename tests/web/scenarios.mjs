@@ -262,10 +262,14 @@ export const scenarios = [
       await page.click('#BitBtn3');
       assert.deepEqual(await page.evaluate(() => {
         const note = document.getElementById('ended');
+        // With the window gone, the note is the page's one heading, in a status region.
         return { form: document.getElementById('Form1').hidden, note: note.hidden,
-                 role: note.getAttribute('role'), focused: document.activeElement.id,
-                 spoken: document.getElementById('motion').textContent };
-      }), { form: true, note: false, role: 'status', focused: 'ended', spoken: Ended });
+                 role: note.parentElement.getAttribute('role'), focused: document.activeElement.id,
+                 spoken: document.getElementById('motion').textContent,
+                 headings: [...document.querySelectorAll('h1')]
+                   .filter((h) => !h.closest('[hidden]')).map((h) => h.id) };
+      }), { form: true, note: false, role: 'status', focused: 'ended', spoken: Ended,
+            headings: ['ended'] });
     },
   },
 ];
