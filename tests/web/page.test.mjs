@@ -101,7 +101,8 @@ describe('the page in a browser whose language writes 1.5', () => {
       go: [432, 32, 121, 25],
     });
     // Focus starts on Go!; Tab goes Go!, radius, density, mass, Restart, Exit, on to the
-    // chooser and out of the page; Shift+Tab goes back the same way. No control has a tab index.
+    // chooser and out of the page; Shift+Tab goes back the same way. No element has a tab index
+    // that puts it in the order (the note after Exit takes focus from the script only).
     const focused = () => page.evaluate(() =>
       (document.activeElement === document.body ? 'body' : document.activeElement.id));
     const Order = ['BitBtn1', 'Edit2', 'Edit1', 'Edit3', 'BitBtn2', 'BitBtn3', 'language', 'body'];
@@ -114,7 +115,8 @@ describe('the page in a browser whose language writes 1.5', () => {
       assert.deepEqual(order, shift ? ['body', ...Order.slice(0, -1).reverse()] : Order);
     }
     assert.deepEqual(await page.evaluate(() =>
-      [...document.querySelectorAll('[tabindex]')].map((e) => e.id)), []);
+      [...document.querySelectorAll('[tabindex]')].filter((e) => e.tabIndex >= 0)
+        .map((e) => e.id)), []);
     assert.deepEqual(page.buoyancyErrors, []);
     // One self-contained file: nothing is fetched from anywhere.
     assert.deepEqual(page.buoyancyFetched, []);
