@@ -212,7 +212,9 @@ export const scenarios = [
         const main = document.querySelectorAll('main');
         return [main.length, main[0].contains(document.getElementById('Form1')),
                 main[0].contains(document.getElementById('language')),
-                [...document.querySelectorAll('h1')].map((h) => h.textContent)];
+                // The one heading shown; the note after Exit takes its place once the window goes.
+                [...document.querySelectorAll('h1')].filter((h) => !h.closest('[hidden]'))
+                  .map((h) => h.textContent)];
       }), [1, true, true, ['Form1']]);
     },
   },
