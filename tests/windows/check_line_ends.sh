@@ -18,7 +18,7 @@ if grep -q $'\r' "$work/out"; then
 fi
 returns=$(tr -cd '\r' <"$work/err" | wc -c)
 if [ "$returns" -ne 1 ] || ! grep -q $'size, \r$' "$work/err"; then
-  echo "the radius message has $returns carriage returns, not its one \"\\r\\n\":"
+  printf 'the radius message has %s carriage returns, not its one "\\r\\n":\n' "$returns"
   od -c "$work/err" | head -5
   failures=$((failures + 1))
 fi

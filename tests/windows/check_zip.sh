@@ -32,8 +32,9 @@ for text in README.txt copyright.txt; do
   # Every line, the last one too, ends in CR LF.
   bare=$(tr -d '\r' <"$file" | wc -l)
   crlf=$(grep -c $'\r$' "$file")
-  [ "$bare" -eq "$crlf" ] && [ "$(tail -c 2 "$file" | od -An -c | tr -d ' ')" = '\r\n' ] ||
+  if [ "$bare" -ne "$crlf" ] || [ "$(tail -c 2 "$file" | od -An -c | tr -d ' ')" != '\r\n' ]; then
     fail "$text: not every line ends in CR LF"
+  fi
 done
 
 trace=$work/$folder/buoyancy-trace.exe
