@@ -6,6 +6,8 @@ set -uo pipefail
 zip=$1
 launcher=$2
 shift 2
+# The trace runs from inside the unpacked folder.
+[[ $launcher == */* ]] && launcher=$(cd "$(dirname "$launcher")" && pwd)/$(basename "$launcher")
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
