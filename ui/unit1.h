@@ -66,6 +66,9 @@ class TForm1 : public QWidget, private buoyancy::FormView, public buoyancy::Form
 
  private:
   void CreateControls();
+  // Gives the labels their captions in the chosen language and places them: each within its
+  // column, broken between words where it is wider, the three on one baseline.
+  void PlaceLabels();
   // Places the window at its designed place with its designed size, as far as the screen
   // holds them with the frame known so far.
   void PlaceWindow();

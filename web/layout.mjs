@@ -37,12 +37,13 @@ function attributes(control) {
   throw new Error(`${layoutFile}: ${name} is of no known kind (${kind})`);
 }
 
-// The widest a label may be before it wraps, at least: the room up to the next column (a
-// label's or a button's) less the gap.
-function labelRoom(label) {
+// A label's column: up to the next column (a label's or a button's), which no caption may
+// reach. The room is the column less the gap, the widest a caption may be before it wraps
+// (or the original caption's width where that is more, within the column).
+function labelColumn(label) {
   const next = Math.min(...controls.filter((c) => c.kind !== 'edit' && c.left > label.left)
     .map((c) => c.left));
-  return next - label.left - layout.labelGap;
+  return next - label.left;
 }
 
 const px = (n) => `${n}px`;
@@ -68,7 +69,6 @@ const values = {
   'panel.width': px(panel.width),
   'panel.height': px(panel.height),
   'panel.colour': `rgb(${panel.colour.join(', ')})`,
-  'label.height': px(shared('label', 'height')),
   'edit.height': px(shared('edit', 'height')),
   'button.top': px(shared('button', 'top')),
   'button.height': px(shared('button', 'height')),
@@ -102,8 +102,9 @@ const page = {
   outerWidth: form.clientWidth + 2 * form.borderWidth,
   outerHeight: form.clientHeight + form.captionHeight + 2 * form.borderWidth,
   phoneWidth: layout.phone.belowWidth,
-  labelRooms: Object.fromEntries(controls.filter((c) => c.kind === 'label')
-    .map((c) => [c.name, labelRoom(c)])),
+  labels: Object.fromEntries(controls.filter((c) => c.kind === 'label')
+    .map((c) => [c.name, { top: c.top, column: labelColumn(c),
+                           room: labelColumn(c) - layout.labelGap }])),
 };
 fs.writeFileSync(outScript, `// Generated from ${layoutFile.split('/').pop()}.\n` +
                             `Module.layout = ${JSON.stringify(page, null, 1)};\n`);

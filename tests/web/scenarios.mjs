@@ -258,6 +258,62 @@ export const scenarios = [
     },
   },
   {
+    name: 'in every language each label keeps to its column, breaks only between words, and ' +
+          'the three share a baseline, clear of each other and of the fields',
+    async run(page) {
+      const seen = await page.evaluate(() => {
+        const chooser = document.getElementById('language');
+        const panel = document.getElementById('Panel1').getBoundingClientRect();
+        const box = (e) => {
+          const r = e.getBoundingClientRect();
+          return { left: r.left, top: r.top, right: r.right, bottom: r.bottom };
+        };
+        return [...chooser.options].map((option) => {
+          chooser.value = option.value;
+          chooser.dispatchEvent(new Event('change'));
+          const labels = ['StaticText4', 'StaticText2', 'StaticText1'].map((id) => {
+            const label = document.getElementById(id);
+            // An empty inline box sits on the baseline of the line it ends.
+            const probe = document.createElement('span');
+            probe.style.cssText = 'display: inline-block; width: 0; height: 0';
+            label.appendChild(probe);
+            const baseline = probe.getBoundingClientRect().bottom;
+            probe.remove();
+            const words = [...label.querySelectorAll('.word')];
+            return {
+              id, ...box(label), baseline,
+              columnRight: panel.left + label.offsetLeft + Module.layout.labels[id].column,
+              field: box(document.getElementById(label.htmlFor)),
+              words: words.map((w) => w.textContent).join(' ') === label.textContent,
+              broken: words.filter((w) => w.getClientRects().length > 1).map((w) => w.textContent),
+              lines: new Set(words.map((w) => Math.round(w.getBoundingClientRect().bottom))).size,
+            };
+          });
+          return { code: option.value, labels };
+        });
+      });
+      const overlap = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom &&
+                                b.top < a.bottom;
+      for (const { code, labels } of seen) {
+        for (const label of labels) {
+          const what = `${code}: ${label.id}`;
+          assert.ok(label.words, `${what}: the caption is its words`);
+          assert.deepEqual(label.broken, [], `${what}: broken inside a word or a range`);
+          assert.ok(label.right <= label.columnRight + 0.5, `${what} reaches the next column`);
+          assert.ok(label.bottom <= label.field.top, `${what} over its field`);
+          assert.ok(Math.abs(label.baseline - labels[0].baseline) < 0.5,
+                    `${what}: baseline ${label.baseline}, not ${labels[0].baseline}`);
+          for (const other of labels) {
+            if (other !== label) assert.ok(!overlap(label, other), `${what} over ${other.id}`);
+          }
+        }
+      }
+      // A caption wider than its column is laid out in lines.
+      assert.ok(seen.some(({ labels }) => labels.some((label) => label.lines > 1)),
+                JSON.stringify(seen.map(({ labels }) => labels.map((l) => l.lines))));
+    },
+  },
+  {
     name: 'Exit ends the program and says so: the note takes focus, the live region says it',
     async run(page) {
       await page.click('#BitBtn1');

@@ -16,30 +16,46 @@ var picture = element('picture');
 // Times the picture's canvas was resized, each of which empties its drawing buffer.
 var pictureResets = 0;
 
-// A label takes the original caption's width or the room up to the next column, whichever
-// is wider; a longer caption wraps at that width and grows upward from the designed line,
-// clear of its field. Phones lay the labels out on rows of their own.
+// A caption may take the room up to its column's gap, or the original caption's width where
+// that is more, but never reach the next column; a wider one breaks between its words (each a
+// span that does not break) and grows upward. The three end on one baseline: the designed
+// line's, or one low enough for the tallest caption to start inside the panel. Phones lay the
+// labels out on rows of their own.
 function fitLabels() {
   var phone = document.documentElement.clientWidth < PhoneWidth;
-  markupTexts.forEach(function(entry) {
+  var labels = markupTexts.filter(function(entry) { return entry[0].id in Module.layout.labels; });
+  labels.forEach(function(entry) {
     var label = entry[0];
-    if (!(label.id in Module.layout.labelRooms)) return;
     label.classList.remove('wrapped');
     label.style.width = '';
-    label.style.marginTop = '';
-    if (phone) return;
-    var shown = label.textContent;
-    // The original caption always has its room; measuring it would only cost layouts.
-    if (shown === entry[2]) return;
-    var designedHeight = label.offsetHeight;
-    label.textContent = entry[2];
-    var room = Math.max(label.offsetWidth, Module.layout.labelRooms[label.id]);
-    label.textContent = shown;
-    if (label.offsetWidth <= room) return;
-    label.classList.add('wrapped');
-    label.style.width = room + 'px';
-    label.style.marginTop = Math.min(0, designedHeight - label.offsetHeight) + 'px';
+    label.style.top = Module.layout.labels[label.id].top + 'px';
   });
+  if (phone) return;
+  var panel = element('Panel1');
+  var placed = labels.map(function(entry) {
+    var label = entry[0];
+    var designed = Module.layout.labels[label.id];
+    var oneLine = label.offsetHeight;
+    var original = label.offsetWidth;
+    if (label.textContent !== entry[2]) {
+      var probe = document.createElement('label');
+      probe.textContent = entry[2];
+      panel.appendChild(probe);
+      original = probe.offsetWidth;
+      panel.removeChild(probe);
+    }
+    var width = Math.min(designed.column, Math.max(designed.room, original));
+    if (label.offsetWidth > width) {
+      label.classList.add('wrapped');
+      label.style.width = width + 'px';
+    }
+    return { label: label, designedBottom: designed.top + oneLine };
+  });
+  var bottom = panel.clientTop;
+  placed.forEach(function(p) {
+    bottom = Math.max(bottom, p.designedBottom, panel.clientTop + p.label.offsetHeight);
+  });
+  placed.forEach(function(p) { p.label.style.top = bottom - p.label.offsetHeight + 'px'; });
 }
 
 // Screens narrower than the window (and its margin) show it scaled to their whole width;

@@ -51,9 +51,36 @@ function translate(context, source) {
   if (has(table, source)) return { text: table[source], lang: language };
   return { text: source, lang: originalLang(context) };
 }
+// The words of a label's caption, where its lines may break: the pieces between blanks, a
+// bracketed range such as "(> 0)" or "(0; 0.5)" counting as one.
+function captionWords(caption) {
+  var words = [''];
+  var depth = 0;
+  for (var i = 0; i < caption.length; i++) {
+    var c = caption[i];
+    if (c === '(' || c === '[') depth++;
+    if ((c === ')' || c === ']') && depth > 0) depth--;
+    if (c === ' ' && depth === 0) words.push('');
+    else words[words.length - 1] += c;
+  }
+  return words;
+}
+// A label's caption as words that each keep to one line, blanks between them.
+function showCaption(label, caption) {
+  var parts = [];
+  captionWords(caption).forEach(function(word, i) {
+    if (i > 0) parts.push(' ');
+    var span = document.createElement('span');
+    span.className = 'word';
+    span.textContent = word;
+    parts.push(span);
+  });
+  label.replaceChildren.apply(label, parts);
+}
 function showText(node, context, source, attribute) {
   var shown = translate(context, source);
   if (attribute) node.setAttribute(attribute, shown.text);
+  else if (context === 'TForm1') showCaption(node, shown.text);
   else node.textContent = shown.text;
   node.lang = shown.lang;
 }
