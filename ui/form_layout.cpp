@@ -25,6 +25,7 @@
 #include "designed_layout.h"
 #include "drawing_surface.h"
 #include "fixed_border.h"
+#include "language.h"
 #include "program_icon.h"
 #include "spoken_state.h"
 #include "unit1.h"
@@ -237,7 +238,7 @@ void TForm1::PlaceLabels() {
   for (const DesignedControl& control : buoyancy::DesignedControls) {
     if (control.Kind != ControlKind::Label) continue;
     auto* label = Panel1->findChild<QLabel*>(QString::fromLatin1(control.Name));
-    const QString caption = QCoreApplication::translate("TForm1", control.Caption);
+    const QString caption = buoyancy::ShownText("TForm1", control.Caption, DecimalSeparator());
     // A caption may take the room before the next column's gap, or the original caption's
     // width where that is more, but never reach the next column; a wider one breaks between
     // words.

@@ -30,7 +30,7 @@ class TForm1 : public QWidget, private buoyancy::FormView, public buoyancy::Form
   ~TForm1() override;
 
   // The controls are public, as the designer's components are.
-  QFrame* Panel1;
+  QFrame* Panel1 = nullptr;
   QLabel* StaticText1;   // mass label
   QLabel* StaticText2;   // radius label
   QLabel* StaticText4;   // density label

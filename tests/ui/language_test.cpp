@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTranslator>
 #include <memory>
@@ -156,11 +157,45 @@ INSTANTIATE_TEST_SUITE_P(
                                  QStringLiteral("Kugelradius, m (0; 0.5)"),
                                  QStringLiteral("Kugelmasse, kg (> 0)"),
                                  QStringLiteral(u"Fehler: Der Radius ist zu groß.\n"
-                                                u"Bitte eine Zahl bis höchstens 0,5 eingeben."),
+                                                u"Bitte eine Zahl bis höchstens 0.5 eingeben."),
                                  QStringLiteral(u"„\u2068abc\u2069“ ist keine gültige Zahl.")}),
     [](const testing::TestParamInfo<LanguageCase>& param) {
       return std::string(param.param.code);
     });
+
+// In every language the radius's range, in its label and in its message, is written with the
+// decimal separator the fields are read with; the original's texts stand as they are.
+TEST(SeparatorTest, RangesWrittenWithTheSeparatorRead) {
+  const struct {
+    const char* code;
+    const char* locale;
+    QString label;
+    QString inMessage;
+  } cases[] = {
+      {"original", "C", QStringLiteral(u"Радиус шара,м, (0;0.5)"), QStringLiteral("<=0,5")},
+      {"original", "de_DE", QStringLiteral(u"Радиус шара,м, (0;0.5)"), QStringLiteral("<=0,5")},
+      {"en", "C", QStringLiteral("Ball radius, m (0; 0.5)"), QStringLiteral("than 0.5.")},
+      {"en", "de_DE", QStringLiteral("Ball radius, m (0; 0,5)"), QStringLiteral("than 0,5.")},
+      {"de", "C", QStringLiteral("Kugelradius, m (0; 0.5)"), QStringLiteral(u"höchstens 0.5 ")},
+      {"de", "de_DE", QStringLiteral("Kugelradius, m (0; 0,5)"), QStringLiteral(u"höchstens 0,5 ")},
+  };
+  const QLocale before;
+  for (const auto& c : cases) {
+    const std::string what = std::string(c.code) + ", " + c.locale;
+    QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+    buoyancy::UseLanguage(*qApp, QString::fromLatin1(c.code));
+    TForm1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form)) << what;
+    EXPECT_EQ(Caption(form.StaticText2), c.label) << what;
+    Type(form.Edit2, QStringLiteral("0") + QLocale().decimalPoint() + QStringLiteral("7"));
+    const std::vector<SeenBox> range = ClickServingBoxes(form.BitBtn1);
+    ASSERT_EQ(range.size(), 1u) << what;
+    EXPECT_TRUE(range[0].text.contains(c.inMessage)) << what << ": " << range[0].text.toStdString();
+  }
+  QLocale::setDefault(before);
+  buoyancy::UseLanguage(*qApp, QString::fromLatin1(buoyancy::OriginalLanguage));
+}
 
 // The window as the program opens it with no choice made: the original's texts.
 TEST_F(WindowTest, ShowsTheOriginalTextsByDefault) {

@@ -57,7 +57,43 @@ async function closeBox(page, how) {
   else await page.press(how);
 }
 
+// Chooses the language `code` as a user does, in the chooser (which the page remembers for the
+// next page, so a scenario that chooses one ends by choosing the original again).
+const choose = (page, code) => page.evaluate((chosen) => {
+  const chooser = document.getElementById('language');
+  chooser.value = chosen;
+  chooser.dispatchEvent(new Event('change'));
+}, code);
+
+// In every language the radius's range, in its label and in its message, is written with the
+// decimal separator the fields are read with; the original's texts stand as they are.
+const rangesWrittenWith = (separator) => ({
+  name: `in every language the radius's range is written with "${separator}" in its label and ` +
+        'its message, the original\'s as it stands',
+  async run(page) {
+    const expected = {
+      original: ['(0;0.5)', '<=0,5'],
+      en: [`(0; 0${separator}5)`, `than 0${separator}5.`],
+      de: [`(0; 0${separator}5)`, `höchstens 0${separator}5 `],
+    };
+    for (const [code, [inLabel, inMessage]] of Object.entries(expected)) {
+      await choose(page, code);
+      const label = await page.evaluate(() => document.getElementById('StaticText2').textContent);
+      assert.ok(label.includes(inLabel), `${code}: ${label}`);
+      await page.fill('#Edit2', `0${separator}7`);
+      await page.click('#BitBtn1');
+      await until(async () => (await openBox(page)) !== null, 5000, 'the radius message');
+      const { text } = await openBox(page);
+      assert.ok(text.includes(inMessage), `${code}: ${text}`);
+      await page.press('Enter');
+      await until(async () => (await openBox(page)) === null, 5000, 'the box closed');
+    }
+    await choose(page, 'original');
+  },
+});
+
 export const scenarios = [
+  rangesWrittenWith('.'),
   {
     name: 'starts: labels name the fields, the picture has its text, the vessel is drawn',
     async run(page) {
@@ -292,6 +328,7 @@ export const scenarios = [
           return { code: option.value, labels };
         });
       });
+      await choose(page, 'original');
       const overlap = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom &&
                                 b.top < a.bottom;
       for (const { code, labels } of seen) {
@@ -334,6 +371,7 @@ export const scenarios = [
 
 // In a language that writes 1,5.
 export const commaScenarios = [
+  rangesWrittenWith(','),
   {
     name: 'starts with "0,15", keeps it on Go! and the ball rises, refuses "0.15"',
     async run(page) {

@@ -43,12 +43,24 @@ function askedLanguage() {
 }
 var language = askedLanguage();
 
+// A translation with its decimal numbers written with the separator the program reads the
+// fields with: the program's own rule (its WriteNumbers). Until the program's window exists,
+// as it stands; the program then shows the texts again (showTextsAgain).
+var separatorKnown = false;
+var numbersToWrite = null;
+var numbersWritten = null;
+function withProgramsSeparator(text) {
+  if (!separatorKnown) return text;
+  numbersToWrite = encoder.encode(text);
+  Module._WriteNumbers();
+  return decoder.decode(numbersWritten);
+}
 // A program text in the page's language: { text, lang }.
 function translate(context, source) {
   var has = function(object, key) { return Object.prototype.hasOwnProperty.call(object, key); };
   var table = language !== Original && has(translations[language], context) ?
       translations[language][context] : {};
-  if (has(table, source)) return { text: table[source], lang: language };
+  if (has(table, source)) return { text: withProgramsSeparator(table[source]), lang: language };
   return { text: source, lang: originalLang(context) };
 }
 // The words of a label's caption, where its lines may break: the pieces between blanks, a

@@ -46,6 +46,12 @@ return {
   setValue: function(id, bytes) { element(id).value = decoder.decode(bytes); },
   showBox: showBox,
   separatorBytes: function() { return encoder.encode(decimalSeparator()); },
+  numbersBytes: function() { return numbersToWrite; },
+  setNumbers: function(bytes) { numbersWritten = bytes.slice(); },
+  showTextsAgain: function() {
+    separatorKnown = true;
+    applyLanguage();
+  },
   outerWidth: function() { return DesignedOuterWidth; },
   outerHeight: function() { return DesignedOuterHeight; },
   // The observers keep the buffer at the shown size, so a refresh tick only reads it.
