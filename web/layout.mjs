@@ -54,6 +54,7 @@ const values = {
   'client.width': px(form.clientWidth),
   'client.height': px(form.clientHeight),
   'client.ratio': `${form.clientWidth} / ${form.clientHeight}`,
+  'client.ratio.number': (form.clientWidth / form.clientHeight).toFixed(4),
   // The picture's drawing buffer before the page's script first fits it: one pixel a CSS px.
   'client.pixels.width': `${form.clientWidth}`,
   'client.pixels.height': `${form.clientHeight}`,
@@ -72,9 +73,8 @@ const values = {
   'edit.height': px(shared('edit', 'height')),
   'button.top': px(shared('button', 'top')),
   'button.height': px(shared('button', 'height')),
-  // Media queries: from the phone's width up, the designed window; below it, the phone's.
-  'phone.below': px(layout.phone.belowWidth),
-  'phone.widest': px(layout.phone.belowWidth - 0.02),
+  // Below this width (CSS px), the flowing layout.
+  'phone.below': `${layout.phone.belowWidth}`,
 };
 for (const control of controls) {
   values[control.name] = attributes(control);

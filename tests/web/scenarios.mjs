@@ -351,6 +351,59 @@ export const scenarios = [
     },
   },
   {
+    name: 'with the text spacing of WCAG 1.4.12 and a 16 px minimum font, in every language, ' +
+          'nothing overlaps and nothing is cut, the window and a box alike',
+    async run(page) {
+      // The user style that test prescribes, set after the page has loaded as a bookmarklet
+      // sets it; every smaller text raised to 16 px, as a browser's minimum font size does.
+      await page.evaluate(() => {
+        const style = document.createElement('style');
+        style.textContent = '* { line-height: 1.5 !important; letter-spacing: 0.12em !important;' +
+            ' word-spacing: 0.16em !important; font-size: max(16px, 1em) !important; }' +
+            ' p { margin-bottom: 2em !important; }';
+        document.head.appendChild(style);
+      });
+      const problems = (ids) => page.evaluate((list) => {
+        const found = [];
+        const boxes = list.map((id) => [id, document.getElementById(id)]).map(([id, e]) => {
+          const r = e.getBoundingClientRect();
+          const style = getComputedStyle(e);
+          const line = parseFloat(style.lineHeight) || parseFloat(style.fontSize) * 1.2;
+          const inner = e.clientHeight - parseFloat(style.paddingTop) -
+                        parseFloat(style.paddingBottom);
+          // Cut: text past the box that holds it, or a line taller than a field's inside.
+          if (e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1 ||
+              (e.tagName === 'INPUT' && line > inner + 0.5)) {
+            found.push(`${id} cut: ${e.scrollWidth} x ${e.scrollHeight} in ` +
+                       `${e.clientWidth} x ${e.clientHeight}, line ${line}`);
+          }
+          return [id, r];
+        });
+        for (const [id, a] of boxes) {
+          for (const [other, b] of boxes) {
+            if (id < other && a.left < b.right && b.left < a.right && a.top < b.bottom &&
+                b.top < a.bottom) found.push(`${id} over ${other}`);
+          }
+        }
+        return found;
+      }, ids);
+      const window = ['caption', 'StaticText4', 'Edit1', 'StaticText2', 'Edit2',
+                      'StaticText1', 'Edit3', 'BitBtn1', 'BitBtn2', 'BitBtn3', 'languageBar'];
+      await page.evaluate(() => { document.querySelector('#Form1 .caption').id = 'caption'; });
+      for (const code of ['original', 'de', 'en']) {
+        await choose(page, code);
+        await until(async () => (await problems(window)).length === 0, 2000,
+                    `${code}: ${(await problems(window)).join('; ')}`);
+      }
+      await page.fill('#Edit2', '0.7');
+      await page.click('#BitBtn1');
+      await until(async () => (await openBox(page)) !== null, 5000, 'the radius message');
+      assert.deepEqual(await problems(['messageCaption', 'messageText', 'messageOk']), []);
+      await page.press('Enter');
+      await choose(page, 'original');
+    },
+  },
+  {
     name: 'Exit ends the program and says so: the note takes focus, the live region says it',
     async run(page) {
       await page.click('#BitBtn1');

@@ -118,7 +118,7 @@ function applyLanguage() {
   if (pictureName) showText(picture, pictureName[0], pictureName[1], 'aria-label');
   if (noPictureNote) showText(element('noPicture'), noPictureNote[0], noPictureNote[1]);
   if (spokenSentence) showText(element('motion'), spokenSentence[0], spokenSentence[1]);
-  fitLabels();
+  fit();
 }
 
 // The chooser, outside the window: the original and every translation, each named in its

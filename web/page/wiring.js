@@ -27,8 +27,8 @@ function wireButtons() {
   element('BitBtn3').addEventListener('click', function() { Module._BitBtn3Click(); });
   window.addEventListener('languagechange', function() { Module._LanguageChange(); });
   // Tab follows the document: the window's controls in their order, then the chooser, then
-  // out to the browser.
-  element('BitBtn1').focus();
+  // out to the browser. The page stays at its top, where the picture is, wherever Go! lies.
+  element('BitBtn1').focus({ preventScroll: true });
 }
 
 setUpChooser();
