@@ -272,6 +272,43 @@ describe('phones and tablets', () => {
   });
 });
 
+describe('a browser whose minimum font size is 16 px', () => {
+  let context;
+  let profile;
+  before(async () => {
+    profile = fs.mkdtempSync(path.join(os.tmpdir(), 'buoyancy-chromium-'));
+    fs.mkdirSync(path.join(profile, 'Default'));
+    fs.writeFileSync(path.join(profile, 'Default', 'Preferences'),
+                     JSON.stringify({ webkit: { webprefs: { minimum_font_size: 16 } } }));
+    context = await driver.chromium.launchPersistentContext(profile, {
+      executablePath: chromiumPath, headless: true, locale: 'en-US',
+      viewport: { width: 1000, height: 800 },
+      args: ['--no-sandbox', '--disable-gpu', '--no-first-run'],
+    });
+  });
+  after(async () => {
+    await context?.close();
+    if (profile) fs.rmSync(profile, { recursive: true, force: true });
+  });
+
+  it('at desktop size, in every language: the flowing layout, nothing over another', async () => {
+    const page = await context.newPage();
+    page.errors = [];
+    page.on('pageerror', (error) => page.errors.push(error.message));
+    for (const lang of ['original', 'de', 'en']) {
+      await page.goto(`${pathToFileURL(pageAlone()).href}?lang=${lang}`);
+      await page.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun === true);
+      await page.waitForTimeout(100);
+      const m = await measure(page);
+      assert.ok(Object.values(m.labels).every((label) => label.font >= 16), lang);
+      expectFlowingLayout(m);
+      expectBufferOfTheShownPixels(m);
+    }
+    await expectVessel(page);
+    assert.deepEqual(page.errors, []);
+  });
+});
+
 describe('a browser with WebGL turned off', () => {
   let browser;
   before(async () => { browser = await launch(['--disable-webgl']); });
