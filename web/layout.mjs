@@ -1,12 +1,13 @@
 // Puts the designed layout (form/designed_layout.json, which the desktop window is built from
 // too) into the page at build time, so that no size or place is written twice:
-//   node layout.mjs LAYOUT.json SHELL.html OUT_SHELL.html OUT_LAYOUT.js
+//   node layout.mjs LAYOUT.json SHELL.html ICON.svg OUT_SHELL.html OUT_LAYOUT.js
 // OUT_SHELL.html is SHELL.html with each {{ name }} replaced by its value below (the triple
 // braces of emscripten's own {{{ SCRIPT }}} are left alone); OUT_LAYOUT.js sets
-// Module.layout, the numbers the page's script reads.
+// Module.layout, the numbers the page's script reads. ICON.svg, the program's icon, is the
+// page's own, inlined: a browser asks a server for /favicon.ico otherwise.
 import fs from 'node:fs';
 
-const [layoutFile, shellFile, outShell, outScript] = process.argv.slice(2);
+const [layoutFile, shellFile, iconFile, outShell, outScript] = process.argv.slice(2);
 const layout = JSON.parse(fs.readFileSync(layoutFile, 'utf8'));
 const { window: form, panel, controls } = layout;
 
@@ -46,8 +47,13 @@ function labelColumn(label) {
   return next - label.left;
 }
 
+// The icon as a data address, without its XML declaration and comments.
+const icon = fs.readFileSync(iconFile, 'utf8').replace(/<\?xml[^>]*\?>/, '')
+  .replace(/<!--[\s\S]*?-->/g, '').replace(/>\s+</g, '><').trim();
+
 const px = (n) => `${n}px`;
 const values = {
+  icon: escapeHtml(`data:image/svg+xml,${encodeURIComponent(icon)}`),
   'window.caption': escapeHtml(form.caption),
   'window.font': `${px(form.font.pixelSize)} ` +
     form.font.families.map((f) => `"${f}"`).join(', ') + ', sans-serif',
