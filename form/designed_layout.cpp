@@ -12,7 +12,7 @@ const DesignedControl* FindDesignedControl(const char* name) {
   return nullptr;
 }
 
-int LabelRoom(const DesignedControl& label) {
+int LabelColumn(const DesignedControl& label) {
   // The next column starts at the nearest control to the right: a label's or a button's.
   int next = INT_MAX;
   for (const DesignedControl& control : DesignedControls) {
@@ -20,7 +20,9 @@ int LabelRoom(const DesignedControl& label) {
       next = control.Left;
     }
   }
-  return next - label.Left - DesignedForm.LabelGap;
+  return next - label.Left;
 }
+
+int LabelRoom(const DesignedControl& label) { return LabelColumn(label) - DesignedForm.LabelGap; }
 
 }  // namespace buoyancy

@@ -45,7 +45,11 @@ namespace buoyancy {
 // The designed control named `name`; nullptr where there is none.
 const DesignedControl* FindDesignedControl(const char* name);
 
-// The width (px) a label may take at least: up to the next column to its right, less the gap.
+// The width (px) of a label's column: up to the next column to its right (a label's or a
+// button's), which no caption may reach.
+int LabelColumn(const DesignedControl& label);
+
+// The width (px) a label may take at least: its column less the gap before the next one.
 int LabelRoom(const DesignedControl& label);
 
 }  // namespace buoyancy

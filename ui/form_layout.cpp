@@ -20,10 +20,12 @@
 #include <vector>
 
 #include "application_title.h"
+#include "caption_lines.h"
 #include "composed_surface.h"
 #include "designed_layout.h"
 #include "drawing_surface.h"
 #include "fixed_border.h"
+#include "language.h"
 #include "program_icon.h"
 #include "spoken_state.h"
 #include "unit1.h"
@@ -45,33 +47,15 @@ constexpr int ContentHeight = DesignedPanel.Top + DesignedPanel.Height;
 constexpr QPoint DesignedPlace(DesignedForm.Left, DesignedForm.Top);
 constexpr QSize DesignedSize(DesignedForm.ClientWidth, DesignedForm.ClientHeight);
 
-// A label with the caption `source` (the original's, UTF-8) in the chosen language (context
-// "TForm1" of the translations), sized to its text on the designed line. A translation may
-// take the original caption's width or `room` (the space up to the next column), whichever is
-// wider; a longer one wraps at that width and grows upward from the designed line, so that it
-// reaches neither its neighbour nor its field below.
-QLabel* MakeLabel(QWidget* parent, const char* source, int left, int top, int room) {
-  auto* label = new QLabel(QString::fromUtf8(source), parent);
-  label->setTextFormat(Qt::PlainText);
-  label->move(left, top);
-  label->adjustSize();
-  const int width = std::max(room, label->width());
-  label->setText(QCoreApplication::translate("TForm1", source));
-  label->adjustSize();
-  if (label->width() > width) {
-    const int bottom = label->geometry().bottom();
-    label->setWordWrap(true);
-    const int height = label->heightForWidth(width);
-    label->setGeometry(left, std::max(1, bottom + 1 - height), width, height);
-  }
-  return label;
-}
-
 QWidget* MakeControl(QWidget* parent, const DesignedControl& control) {
   switch (control.Kind) {
-    case ControlKind::Label:
-      return MakeLabel(parent, control.Caption, control.Left, control.Top,
-                       buoyancy::LabelRoom(control));
+    case ControlKind::Label: {
+      // Its caption and place come once the panel is in the window (TForm1::PlaceLabels).
+      auto* label = new QLabel(parent);
+      label->setTextFormat(Qt::PlainText);
+      label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+      return label;
+    }
     case ControlKind::Edit: {
       auto* edit = new QLineEdit(parent);
       edit->setGeometry(control.Left, control.Top, control.Width, control.Height);
@@ -96,7 +80,9 @@ class Controls {
  public:
   explicit Controls(QWidget* panel) {
     for (const DesignedControl& control : buoyancy::DesignedControls) {
-      FMade[control.Name] = MakeControl(panel, control);
+      QWidget* made = MakeControl(panel, control);
+      made->setObjectName(QString::fromLatin1(control.Name));
+      FMade[control.Name] = made;
     }
   }
 
@@ -227,6 +213,8 @@ void TForm1::CreateControls() {
   FScrollArea->setWidget(content);
   // setWidget turns background filling on; the content must let the picture show through.
   content->setAutoFillBackground(false);
+  // Only now, in the window, do the labels have the font they are drawn in.
+  PlaceLabels();
   if (FPicture != nullptr) FPicture->parentWidget()->lower();
   if (FNativeSurface != nullptr) {
     Panel1->setAttribute(Qt::WA_DontCreateNativeAncestors);
@@ -237,6 +225,38 @@ void TForm1::CreateControls() {
   const std::vector<QWidget*> tabOrder = controls.TabOrder();
   for (std::size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
   tabOrder.front()->setFocus();
+}
+
+void TForm1::PlaceLabels() {
+  struct Placed {
+    QLabel* label;
+    int left;
+    int designedBottom;
+  };
+  std::vector<Placed> placed;
+  int tallest = 0;
+  for (const DesignedControl& control : buoyancy::DesignedControls) {
+    if (control.Kind != ControlKind::Label) continue;
+    auto* label = Panel1->findChild<QLabel*>(QString::fromLatin1(control.Name));
+    const QString caption = buoyancy::ShownText("TForm1", control.Caption, DecimalSeparator());
+    // A caption may take the room before the next column's gap, or the original caption's
+    // width where that is more, but never reach the next column; a wider one breaks between
+    // words.
+    const int original = label->fontMetrics().horizontalAdvance(QString::fromUtf8(control.Caption));
+    const int width =
+        std::min(buoyancy::LabelColumn(control), std::max(buoyancy::LabelRoom(control), original));
+    const QStringList lines = buoyancy::CaptionLines(caption, label->fontMetrics(), width);
+    label->setText(lines.join(QLatin1Char('\n')));
+    label->adjustSize();
+    tallest = std::max(tallest, label->height());
+    placed.push_back({label, control.Left, control.Top + label->fontMetrics().height()});
+  }
+  // The last lines of all three share a baseline: the designed line's, or one low enough for
+  // the tallest caption to start inside the panel. A caption grows upward from it, clear of
+  // its field.
+  int bottom = Panel1->contentsRect().top() + tallest;
+  for (const Placed& p : placed) bottom = std::max(bottom, p.designedBottom);
+  for (const Placed& p : placed) p.label->move(p.left, bottom - p.label->height());
 }
 
 void TForm1::PlaceWindow() {

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QTranslator>
 
+#include "translated_numbers.h"
+
 namespace buoyancy {
 
 namespace {
@@ -57,6 +59,13 @@ void UseLanguage(QCoreApplication& application, const QString& code) {
   } else {
     delete translator;
   }
+}
+
+QString ShownText(const char* context, const char* source, const std::string& separator) {
+  const QString shown = QCoreApplication::translate(context, source);
+  // No translation: the original's own text.
+  if (shown == QString::fromUtf8(source)) return shown;
+  return QString::fromStdString(WithDecimalSeparator(shown.toStdString(), separator));
 }
 
 }  // namespace buoyancy

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <string>
 
 class QCoreApplication;
 
@@ -23,5 +24,10 @@ QString ChosenLanguage(const std::optional<QString>& flag, const QString& enviro
 // Shows the texts of `code` from now on (widgets made afterwards take them): installs its
 // translation into `application`, replacing one installed before; "original" removes it.
 void UseLanguage(QCoreApplication& application, const QString& code);
+
+// A label or message of the program (`source` in `context`) as the chosen language shows it:
+// a translation with its decimal numbers written with `separator` (WithDecimalSeparator), the
+// original's text as it stands.
+QString ShownText(const char* context, const char* source, const std::string& separator);
 
 }  // namespace buoyancy

@@ -18,6 +18,7 @@
 #include "fixed_border.h"
 #include "frame_drawing.h"
 #include "icon_name.h"
+#include "language.h"
 #include "lighting.h"
 #include "message_boxes.h"
 #include "number_text.h"
@@ -127,6 +128,8 @@ bool TForm1::event(QEvent* event) {
 void TForm1::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LocaleChange) {
     SetDecimalSeparator(buoyancy::DecimalSeparator(QLocale()));
+    // The ranges in the labels are written with it.
+    if (Panel1 != nullptr) PlaceLabels();
   }
   if (event->type() == QEvent::WindowStateChange) buoyancy::FixBorder(*this, FNormalSize);
   QWidget::changeEvent(event);
@@ -190,7 +193,8 @@ void TForm1::ShowBox(const buoyancy::EntryMessage& message, bool error) {
   // The chosen language's words; a refused text is put in as typed (a NUL in it included),
   // isolated so that its own direction stays inside the quotes.
   const std::string text = buoyancy::WithArgument(
-      QCoreApplication::translate(buoyancy::EntryMessageContext, message.Source).toStdString(),
+      buoyancy::ShownText(buoyancy::EntryMessageContext, message.Source, DecimalSeparator())
+          .toStdString(),
       buoyancy::Isolated(message.Argument));
   if (error) {
     buoyancy::ShowErrorBox(this, text);

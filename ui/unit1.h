@@ -30,7 +30,7 @@ class TForm1 : public QWidget, private buoyancy::FormView, public buoyancy::Form
   ~TForm1() override;
 
   // The controls are public, as the designer's components are.
-  QFrame* Panel1;
+  QFrame* Panel1 = nullptr;
   QLabel* StaticText1;   // mass label
   QLabel* StaticText2;   // radius label
   QLabel* StaticText4;   // density label
@@ -66,6 +66,9 @@ class TForm1 : public QWidget, private buoyancy::FormView, public buoyancy::Form
 
  private:
   void CreateControls();
+  // Gives the labels their captions in the chosen language and places them: each within its
+  // column, broken between words where it is wider, the three on one baseline.
+  void PlaceLabels();
   // Places the window at its designed place with its designed size, as far as the screen
   // holds them with the frame known so far.
   void PlaceWindow();

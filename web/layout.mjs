@@ -1,12 +1,13 @@
 // Puts the designed layout (form/designed_layout.json, which the desktop window is built from
 // too) into the page at build time, so that no size or place is written twice:
-//   node layout.mjs LAYOUT.json SHELL.html OUT_SHELL.html OUT_LAYOUT.js
+//   node layout.mjs LAYOUT.json SHELL.html ICON.svg OUT_SHELL.html OUT_LAYOUT.js
 // OUT_SHELL.html is SHELL.html with each {{ name }} replaced by its value below (the triple
 // braces of emscripten's own {{{ SCRIPT }}} are left alone); OUT_LAYOUT.js sets
-// Module.layout, the numbers the page's script reads.
+// Module.layout, the numbers the page's script reads. ICON.svg, the program's icon, is the
+// page's own, inlined: a browser asks a server for /favicon.ico otherwise.
 import fs from 'node:fs';
 
-const [layoutFile, shellFile, outShell, outScript] = process.argv.slice(2);
+const [layoutFile, shellFile, iconFile, outShell, outScript] = process.argv.slice(2);
 const layout = JSON.parse(fs.readFileSync(layoutFile, 'utf8'));
 const { window: form, panel, controls } = layout;
 
@@ -37,22 +38,29 @@ function attributes(control) {
   throw new Error(`${layoutFile}: ${name} is of no known kind (${kind})`);
 }
 
-// The widest a label may be before it wraps, at least: the room up to the next column (a
-// label's or a button's) less the gap.
-function labelRoom(label) {
+// A label's column: up to the next column (a label's or a button's), which no caption may
+// reach. The room is the column less the gap, the widest a caption may be before it wraps
+// (or the original caption's width where that is more, within the column).
+function labelColumn(label) {
   const next = Math.min(...controls.filter((c) => c.kind !== 'edit' && c.left > label.left)
     .map((c) => c.left));
-  return next - label.left - layout.labelGap;
+  return next - label.left;
 }
+
+// The icon as a data address, without its XML declaration and comments.
+const icon = fs.readFileSync(iconFile, 'utf8').replace(/<\?xml[^>]*\?>/, '')
+  .replace(/<!--[\s\S]*?-->/g, '').replace(/>\s+</g, '><').trim();
 
 const px = (n) => `${n}px`;
 const values = {
+  icon: escapeHtml(`data:image/svg+xml,${encodeURIComponent(icon)}`),
   'window.caption': escapeHtml(form.caption),
   'window.font': `${px(form.font.pixelSize)} ` +
     form.font.families.map((f) => `"${f}"`).join(', ') + ', sans-serif',
   'client.width': px(form.clientWidth),
   'client.height': px(form.clientHeight),
   'client.ratio': `${form.clientWidth} / ${form.clientHeight}`,
+  'client.ratio.number': (form.clientWidth / form.clientHeight).toFixed(4),
   // The picture's drawing buffer before the page's script first fits it: one pixel a CSS px.
   'client.pixels.width': `${form.clientWidth}`,
   'client.pixels.height': `${form.clientHeight}`,
@@ -68,13 +76,11 @@ const values = {
   'panel.width': px(panel.width),
   'panel.height': px(panel.height),
   'panel.colour': `rgb(${panel.colour.join(', ')})`,
-  'label.height': px(shared('label', 'height')),
   'edit.height': px(shared('edit', 'height')),
   'button.top': px(shared('button', 'top')),
   'button.height': px(shared('button', 'height')),
-  // Media queries: from the phone's width up, the designed window; below it, the phone's.
-  'phone.below': px(layout.phone.belowWidth),
-  'phone.widest': px(layout.phone.belowWidth - 0.02),
+  // Below this width (CSS px), the flowing layout.
+  'phone.below': `${layout.phone.belowWidth}`,
 };
 for (const control of controls) {
   values[control.name] = attributes(control);
@@ -102,8 +108,9 @@ const page = {
   outerWidth: form.clientWidth + 2 * form.borderWidth,
   outerHeight: form.clientHeight + form.captionHeight + 2 * form.borderWidth,
   phoneWidth: layout.phone.belowWidth,
-  labelRooms: Object.fromEntries(controls.filter((c) => c.kind === 'label')
-    .map((c) => [c.name, labelRoom(c)])),
+  labels: Object.fromEntries(controls.filter((c) => c.kind === 'label')
+    .map((c) => [c.name, { top: c.top, column: labelColumn(c),
+                           room: labelColumn(c) - layout.labelGap }])),
 };
 fs.writeFileSync(outScript, `// Generated from ${layoutFile.split('/').pop()}.\n` +
                             `Module.layout = ${JSON.stringify(page, null, 1)};\n`);

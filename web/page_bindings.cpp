@@ -32,6 +32,11 @@ EM_JS(void, page_set_state_sentence, (const char* context, const char* text),
 EM_JS(void, page_show_no_picture, (const char* context, const char* text),
       { Module.page.showNoPicture(UTF8ToString(context), UTF8ToString(text)); });
 EM_JS(void, page_show_program_ended, (), { Module.page.showProgramEnded(); });
+EM_JS(int, page_numbers_length, (), { return Module.page.numbersBytes().length; });
+EM_JS(void, page_numbers_copy, (char* out), { HEAPU8.set(Module.page.numbersBytes(), out); });
+EM_JS(void, page_set_numbers, (const char* text, int length),
+      { Module.page.setNumbers(HEAPU8.subarray(text, text + length)); });
+EM_JS(void, page_show_texts_again, (), { Module.page.showTextsAgain(); });
 
 namespace buoyancy::web {
 
@@ -68,5 +73,17 @@ void SetStateSentence(const char* context, const char* sentence) {
 }
 void ShowNoPicture(const char* context, const char* note) { page_show_no_picture(context, note); }
 void ShowProgramEnded() { page_show_program_ended(); }
+
+std::string NumbersToWrite() {
+  std::string text(static_cast<std::size_t>(page_numbers_length()), '\0');
+  if (!text.empty()) page_numbers_copy(text.data());
+  return text;
+}
+
+void SetNumbersWritten(const std::string& text) {
+  page_set_numbers(text.data(), static_cast<int>(text.size()));
+}
+
+void ShowTextsAgain() { page_show_texts_again(); }
 
 }  // namespace buoyancy::web

@@ -54,4 +54,11 @@ void ShowNoPicture(const char* context, const char* note);
 // Replaces the window by a note that the program has ended (a page cannot close its tab).
 void ShowProgramEnded();
 
+// The translated text the page wants its decimal numbers written in (UTF-8), and the answer.
+std::string NumbersToWrite();
+void SetNumbersWritten(const std::string& text);
+
+// Shows the page's texts again: the decimal separator they are written with has changed.
+void ShowTextsAgain();
+
 }  // namespace buoyancy::web

@@ -2,6 +2,10 @@
 // as the page. The page's buttons and its language change call the handlers below.
 #include <emscripten/emscripten.h>
 
+#include <string>
+
+#include "page_bindings.h"
+#include "translated_numbers.h"
 #include "web_form.h"
 
 namespace {
@@ -23,12 +27,24 @@ EMSCRIPTEN_KEEPALIVE void BitBtn2Click() {
 EMSCRIPTEN_KEEPALIVE void BitBtn3Click() {
   if (!Form1->BoxOpen()) Form1->BitBtn3Click();
 }
-EMSCRIPTEN_KEEPALIVE void LanguageChange() { Form1->LanguageChange(); }
+EMSCRIPTEN_KEEPALIVE void LanguageChange() {
+  Form1->LanguageChange();
+  buoyancy::web::ShowTextsAgain();
+}
+// The page's translated text (NumbersToWrite) with its decimal numbers written with the
+// separator the fields are read with.
+EMSCRIPTEN_KEEPALIVE void WriteNumbers() {
+  const std::string text = buoyancy::web::NumbersToWrite();
+  buoyancy::web::SetNumbersWritten(
+      Form1 == nullptr ? text : buoyancy::WithDecimalSeparator(text, Form1->DecimalSeparator()));
+}
 
 }  // extern "C"
 
 int main() {
   // Never freed: the page ends by being closed, and Exit only stops the handlers.
   Form1 = new TForm1;
+  // The labels, shown before the program ran, now with the fields' separator.
+  buoyancy::web::ShowTextsAgain();
   return 0;
 }

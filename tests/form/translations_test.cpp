@@ -12,9 +12,11 @@
 #include <utility>
 #include <vector>
 
+#include "designed_layout.h"
 #include "number_text.h"
 #include "parameter_entry.h"
 #include "spoken_state.h"
+#include "translated_numbers.h"
 
 namespace buoyancy {
 namespace {
@@ -173,6 +175,32 @@ TEST(TranslationsTest, EveryLanguageTranslatesTheSameTexts) {
     for (const auto& [key, translation] : table) {
       EXPECT_FALSE(translation.empty()) << code << ": " << key;
       EXPECT_EQ(first.count(key), 1u) << firstCode << " lacks what " << code << " has: " << key;
+    }
+  }
+}
+
+// In every language, the radius's range in its label and its message is written with the
+// separator the fields are read with, whichever that is.
+TEST(TranslationsTest, RangesWrittenWithTheSeparatorRead) {
+  const auto all = AllTranslations();
+  ASSERT_FALSE(all.empty());
+  const std::string label =
+      std::string("TForm1") + '\x04' + FindDesignedControl("StaticText2")->Caption;
+  const std::string message = std::string(EntryMessageContext) + '\x04' + RadiusMessage;
+  for (const auto& [code, table] : all) {
+    for (const char* separator : {".", ",", "\u066b"}) {
+      for (const std::string& key : {label, message}) {
+        ASSERT_EQ(table.count(key), 1u) << code << ": " << key;
+        const std::string written = WithDecimalSeparator(table.at(key), separator);
+        EXPECT_NE(written.find(std::string("0") + separator + "5"), std::string::npos)
+            << code << ", " << separator << ": " << written;
+        for (const char* other : {"0.5", "0,5"}) {
+          if (std::string(other) != std::string("0") + separator + "5") {
+            EXPECT_EQ(written.find(other), std::string::npos)
+                << code << ", " << separator << ": " << written;
+          }
+        }
+      }
     }
   }
 }

@@ -4,8 +4,10 @@
 #include "language.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTranslator>
 #include <memory>
@@ -15,6 +17,7 @@
 
 #include "box_driver.h"
 #include "command_line.h"
+#include "designed_layout.h"
 #include "number_text.h"
 #include "parameter_entry.h"
 #include "window_fixture.h"
@@ -31,6 +34,11 @@ struct LanguageCase {
 };
 
 void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.code; }
+
+// A label's caption as one line: the label breaks its lines between words.
+QString Caption(const QLabel* label) {
+  return label->text().replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
 
 const LanguageCase Original = {
     "original",
@@ -59,9 +67,9 @@ class LanguageTest : public testing::TestWithParam<LanguageCase> {
 
 TEST_P(LanguageTest, LabelsAndMessagesInTheChosenWords) {
   const LanguageCase& c = GetParam();
-  EXPECT_EQ(form->StaticText4->text(), c.density);
-  EXPECT_EQ(form->StaticText2->text(), c.radius);
-  EXPECT_EQ(form->StaticText1->text(), c.mass);
+  EXPECT_EQ(Caption(form->StaticText4), c.density);
+  EXPECT_EQ(Caption(form->StaticText2), c.radius);
+  EXPECT_EQ(Caption(form->StaticText1), c.mass);
 
   Type(form->Edit2, QStringLiteral("0.7"));
   const std::vector<SeenBox> range = ClickServingBoxes(form->BitBtn1);
@@ -100,6 +108,42 @@ TEST_P(LanguageTest, NoLabelOverlapsAFieldOrAButton) {
   }
 }
 
+// Each caption keeps to its own column, in the window's font, broken only between words and
+// never inside a range such as "(> 0)"; the three end on one baseline, clear of each other.
+TEST_P(LanguageTest, LabelsKeepToTheirColumnsOnOneBaseline) {
+  const LanguageCase& c = GetParam();
+  const std::pair<QLabel*, QString> labels[] = {
+      {form->StaticText4, c.density}, {form->StaticText2, c.radius}, {form->StaticText1, c.mass}};
+  for (const auto& [label, caption] : labels) {
+    const QByteArray name = label->objectName().toLatin1();
+    const buoyancy::DesignedControl* designed = buoyancy::FindDesignedControl(name.constData());
+    ASSERT_NE(designed, nullptr) << name.constData();
+    const int column = buoyancy::LabelColumn(*designed);
+    // Drawn in the window's font and measured in it: the box holds its text exactly.
+    EXPECT_EQ(label->font().pixelSize(), buoyancy::DesignedForm.FontPixelSize) << name.constData();
+    EXPECT_EQ(label->size(), label->sizeHint()) << name.constData();
+    EXPECT_EQ(label->alignment(), Qt::AlignLeft | Qt::AlignBottom) << name.constData();
+    EXPECT_EQ(label->x(), designed->Left) << name.constData();
+    EXPECT_LE(label->width(), column) << name.constData();
+    const QStringList lines = label->text().split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.join(QLatin1Char(' ')), caption) << "broken where no blank is";
+    const QFontMetrics metrics(label->font());
+    for (const QString& line : lines) {
+      EXPECT_LE(metrics.horizontalAdvance(line), column) << line.toStdString();
+      EXPECT_EQ(line.count(QLatin1Char('(')), line.count(QLatin1Char(')')))
+          << "a range broken at " << line.toStdString();
+    }
+    // Same font, bottom-aligned boxes, the same bottom: the same baseline.
+    EXPECT_EQ(label->geometry().bottom(), form->StaticText2->geometry().bottom())
+        << name.constData();
+    for (const auto& [other, otherCaption] : labels) {
+      if (other != label) {
+        EXPECT_FALSE(label->geometry().intersects(other->geometry())) << name.constData();
+      }
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Languages, LanguageTest,
     testing::Values(Original,
@@ -113,17 +157,51 @@ INSTANTIATE_TEST_SUITE_P(
                                  QStringLiteral("Kugelradius, m (0; 0.5)"),
                                  QStringLiteral("Kugelmasse, kg (> 0)"),
                                  QStringLiteral(u"Fehler: Der Radius ist zu groß.\n"
-                                                u"Bitte eine Zahl bis höchstens 0,5 eingeben."),
+                                                u"Bitte eine Zahl bis höchstens 0.5 eingeben."),
                                  QStringLiteral(u"„\u2068abc\u2069“ ist keine gültige Zahl.")}),
     [](const testing::TestParamInfo<LanguageCase>& param) {
       return std::string(param.param.code);
     });
 
+// In every language the radius's range, in its label and in its message, is written with the
+// decimal separator the fields are read with; the original's texts stand as they are.
+TEST(SeparatorTest, RangesWrittenWithTheSeparatorRead) {
+  const struct {
+    const char* code;
+    const char* locale;
+    QString label;
+    QString inMessage;
+  } cases[] = {
+      {"original", "C", QStringLiteral(u"Радиус шара,м, (0;0.5)"), QStringLiteral("<=0,5")},
+      {"original", "de_DE", QStringLiteral(u"Радиус шара,м, (0;0.5)"), QStringLiteral("<=0,5")},
+      {"en", "C", QStringLiteral("Ball radius, m (0; 0.5)"), QStringLiteral("than 0.5.")},
+      {"en", "de_DE", QStringLiteral("Ball radius, m (0; 0,5)"), QStringLiteral("than 0,5.")},
+      {"de", "C", QStringLiteral("Kugelradius, m (0; 0.5)"), QStringLiteral(u"höchstens 0.5 ")},
+      {"de", "de_DE", QStringLiteral("Kugelradius, m (0; 0,5)"), QStringLiteral(u"höchstens 0,5 ")},
+  };
+  const QLocale before;
+  for (const auto& c : cases) {
+    const std::string what = std::string(c.code) + ", " + c.locale;
+    QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+    buoyancy::UseLanguage(*qApp, QString::fromLatin1(c.code));
+    TForm1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form)) << what;
+    EXPECT_EQ(Caption(form.StaticText2), c.label) << what;
+    Type(form.Edit2, QStringLiteral("0") + QLocale().decimalPoint() + QStringLiteral("7"));
+    const std::vector<SeenBox> range = ClickServingBoxes(form.BitBtn1);
+    ASSERT_EQ(range.size(), 1u) << what;
+    EXPECT_TRUE(range[0].text.contains(c.inMessage)) << what << ": " << range[0].text.toStdString();
+  }
+  QLocale::setDefault(before);
+  buoyancy::UseLanguage(*qApp, QString::fromLatin1(buoyancy::OriginalLanguage));
+}
+
 // The window as the program opens it with no choice made: the original's texts.
 TEST_F(WindowTest, ShowsTheOriginalTextsByDefault) {
-  EXPECT_EQ(form->StaticText4->text(), Original.density);
-  EXPECT_EQ(form->StaticText2->text(), Original.radius);
-  EXPECT_EQ(form->StaticText1->text(), Original.mass);
+  EXPECT_EQ(Caption(form->StaticText4), Original.density);
+  EXPECT_EQ(Caption(form->StaticText2), Original.radius);
+  EXPECT_EQ(Caption(form->StaticText1), Original.mass);
   Type(form->Edit3, QStringLiteral("abc"));
   const std::vector<SeenBox> refused = ClickServingBoxes(form->BitBtn1);
   ASSERT_EQ(refused.size(), 1u);
@@ -178,7 +256,7 @@ TEST_F(WindowTest, EveryTranslationHasTheCaptions) {
     QTranslator translator;
     ASSERT_TRUE(translator.load(QStringLiteral("buoyancy_") + code, QStringLiteral(":/i18n")));
     for (QLabel* label : {form->StaticText4, form->StaticText2, form->StaticText1}) {
-      const QByteArray source = label->text().toUtf8();
+      const QByteArray source = Caption(label).toUtf8();
       EXPECT_FALSE(translator.translate("TForm1", source.constData()).isEmpty())
           << code.toStdString() << ": " << source.constData();
     }

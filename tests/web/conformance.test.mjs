@@ -133,6 +133,13 @@ describe("axe's WCAG 2.2 AA and best-practice rules, in a browser", () => {
     ...Screens.slice(1).map(([screen, size]) => [screen, '', size, async () => {}]),
     ...['original', 'en', 'de'].map((code) => [`in the language ${code}`, `?lang=${code}`, null,
                                               async () => {}]),
+    // The flowing layout at desktop size: WCAG 1.4.12's text spacing and larger text.
+    ['with a text-spacing style', '', null, async (page) => {
+      await page.addStyleTag({ content: '* { line-height: 1.5 !important; font-size: ' +
+        'max(16px, 1em) !important; letter-spacing: 0.12em !important; word-spacing: 0.16em ' +
+        '!important; } p { margin-bottom: 2em !important; }' });
+      await page.waitForFunction(() => document.documentElement.classList.contains('flowing'));
+    }],
   ];
   for (const [name, query, size, reach] of cases) {
     it(`finds nothing ${name}`, async () => {

@@ -20,6 +20,9 @@ const Tablet = { viewport: { width: 768, height: 1024 }, deviceScaleFactor: 2 };
 // A small phone on its side: wider than a phone held upright, yet under the phone breakpoint,
 // where the style sheet and the script must agree on the phone's layout.
 const LandscapePhone = { viewport: { width: 568, height: 320 }, deviceScaleFactor: 2 };
+// A tablet on its side, and a phone of today on its side: wider than the breakpoint.
+const TabletLandscape = { viewport: { width: 1024, height: 768 }, deviceScaleFactor: 2 };
+const PhoneLandscape = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3 };
 const Controls = ['Edit1', 'Edit2', 'Edit3', 'BitBtn1', 'BitBtn2', 'BitBtn3'];
 const Labels = ['StaticText4', 'StaticText2', 'StaticText1'];
 
@@ -64,6 +67,9 @@ const measure = (page) => page.evaluate(([controls, labels]) => {
     controls: Object.fromEntries(controls.map((id) => [id, box(id)])),
     labels: Object.fromEntries(labels.map((id) => [id, { ...box(id), font: fontOf(id) }])),
     fieldFont: Math.min(...['Edit1', 'Edit2', 'Edit3'].map(fontOf)),
+    formWidth: document.getElementById('Form1').getBoundingClientRect().width,
+    caption: document.querySelector('#Form1 .caption').getBoundingClientRect().height,
+    coarse: matchMedia('(pointer: coarse)').matches,
     picture: box('picture'),
     buffer: [picture.width, picture.height],
     ratio: devicePixelRatio * visualViewport.scale,
@@ -105,18 +111,30 @@ function expectInsideTheScreen(m) {
   }
 }
 
-// The phone's layout: everything on the screen at full size, the picture across the width and
-// the panel's controls below it.
-function expectPhoneLayout(m) {
+// The flowing layout of phones and touch screens: everything on the screen at full size, the
+// picture across the width or, on a screen on its side, as high as the screen under the
+// caption, the whole vessel in view; the panel's labels and controls below it, none over
+// another.
+function expectFlowingLayout(m) {
   expectInsideTheScreen(m);
   assert.deepEqual(targetSizeProblems(m.controls, false), []);
   for (const [id, label] of Object.entries(m.labels)) {
     assert.ok(label.font >= 11 && label.height >= 11, `${id}: ${label.font} px`);
   }
   assert.ok(m.fieldFont >= 16, `fields' text ${m.fieldFont} px`);
-  assert.ok(Math.abs(m.picture.width - m.screen[0]) <= 1, `picture ${m.picture.width} wide`);
-  for (const [id, b] of Object.entries(m.controls)) {
+  const widest = Math.min(m.screen[0], m.formWidth, (m.screen[1] - m.caption) * 781 / 614);
+  assert.ok(Math.abs(m.picture.width - widest) <= 1, `picture ${m.picture.width} wide`);
+  assert.ok(m.picture.top >= 0 && m.picture.bottom <= m.screen[1] + 0.5,
+            `picture ${m.picture.top}..${m.picture.bottom} on a screen ${m.screen[1]} high`);
+  const boxes = Object.entries({ ...m.controls, ...m.labels });
+  for (const [id, b] of boxes) {
     assert.ok(b.top >= m.picture.bottom, `${id} over the picture`);
+    for (const [other, o] of boxes) {
+      if (other !== id) {
+        assert.ok(!(b.left < o.right && o.left < b.right && b.top < o.bottom && o.top < b.bottom),
+                  `${id} over ${other}`);
+      }
+    }
   }
 }
 
@@ -181,16 +199,17 @@ describe('phones and tablets', () => {
   it('a phone (390 x 844 at 3x): the panel under the picture, full-size targets', async () => {
     const page = await openOn(browser, Phone);
     const m = await measure(page);
-    expectPhoneLayout(m);
+    expectFlowingLayout(m);
     expectBufferOfTheShownPixels(m);
     await expectVessel(page);
     await tapThrough(page, true);
 
-    // Turned to landscape, and zoomed (a device pixel ratio of 2 instead of 3).
+    // Turned to landscape: the whole vessel in view; and zoomed (a device pixel ratio of 2
+    // instead of 3).
     await page.setViewportSize({ width: 844, height: 390 });
     await page.waitForTimeout(100);
     const landscape = await measure(page);
-    expectInsideTheScreen(landscape);
+    expectFlowingLayout(landscape);
     expectBufferOfTheShownPixels(landscape);
     const cdp = await page.context().newCDPSession(page);
     await cdp.send('Emulation.setDeviceMetricsOverride',
@@ -206,28 +225,86 @@ describe('phones and tablets', () => {
   it('a small phone on its side (568 x 320 at 2x): the phone\'s layout', async () => {
     const page = await openOn(browser, LandscapePhone);
     const m = await measure(page);
-    expectPhoneLayout(m);
+    expectFlowingLayout(m);
     expectBufferOfTheShownPixels(m);
     assert.deepEqual(page.errors, []);
   });
 
-  it('a tablet (768 x 1024 at 2x): the window scaled to the width', async () => {
-    const page = await openOn(browser, Tablet);
+  // Touch as the input: the flowing layout at every size, fields with 16 px text (iOS zooms
+  // into a field with smaller text) and full-size targets, the vessel whole on the screen.
+  for (const device of [Tablet, TabletLandscape, PhoneLandscape]) {
+    const { width, height } = device.viewport;
+    it(`a touch screen of ${width} x ${height}: the flowing layout, the vessel whole`, async () => {
+      const page = await openOn(browser, device);
+      const m = await measure(page);
+      assert.ok(m.coarse, 'touch is the input');
+      expectFlowingLayout(m);
+      expectBufferOfTheShownPixels(m);
+      await expectVessel(page);
+      await tapThrough(page, true);
+      assert.deepEqual(page.errors, []);
+    });
+  }
+
+  it('a mouse on a screen as wide as a tablet: the window scaled to the width', async () => {
+    const context = await browser.newContext({ ...Tablet, locale: 'en-US' });
+    const page = await context.newPage();
+    page.errors = [];
+    page.on('pageerror', (error) => page.errors.push(error.message));
+    await page.goto(pathToFileURL(pageAlone()).href);
+    await page.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun === true);
+    await page.waitForTimeout(100);
     const m = await measure(page);
+    assert.equal(m.coarse, false);
     expectInsideTheScreen(m);
-    const form = await page.evaluate(() => document.getElementById('Form1').getBoundingClientRect().width);
-    assert.ok(Math.abs(form - 768) <= 1, `window ${form} wide`);
+    assert.ok(Math.abs(m.formWidth - 768) <= 1, `window ${m.formWidth} wide`);
     // Scaled, the designed fields are 20.5 px tall: spaced as WCAG 2.2 allows.
     assert.deepEqual(targetSizeProblems(m.controls, true), []);
     expectBufferOfTheShownPixels(m);
     await expectVessel(page);
-    await tapThrough(page, false);
-    // Landscape: wide enough for the window at 100 %.
+    // Wide enough for the window at 100 %.
     await page.setViewportSize({ width: 1024, height: 768 });
     await page.waitForTimeout(100);
-    const landscape = await measure(page);
-    assert.deepEqual([landscape.picture.width, landscape.picture.height], [781, 614]);
-    expectBufferOfTheShownPixels(landscape);
+    const wide = await measure(page);
+    assert.deepEqual([wide.picture.width, wide.picture.height], [781, 614]);
+    expectBufferOfTheShownPixels(wide);
+    assert.deepEqual(page.errors, []);
+  });
+});
+
+describe('a browser whose minimum font size is 16 px', () => {
+  let context;
+  let profile;
+  before(async () => {
+    profile = fs.mkdtempSync(path.join(os.tmpdir(), 'buoyancy-chromium-'));
+    fs.mkdirSync(path.join(profile, 'Default'));
+    fs.writeFileSync(path.join(profile, 'Default', 'Preferences'),
+                     JSON.stringify({ webkit: { webprefs: { minimum_font_size: 16 } } }));
+    context = await driver.chromium.launchPersistentContext(profile, {
+      executablePath: chromiumPath, headless: true, locale: 'en-US',
+      viewport: { width: 1000, height: 800 },
+      args: ['--no-sandbox', '--disable-gpu', '--no-first-run'],
+    });
+  });
+  after(async () => {
+    await context?.close();
+    if (profile) fs.rmSync(profile, { recursive: true, force: true });
+  });
+
+  it('at desktop size, in every language: the flowing layout, nothing over another', async () => {
+    const page = await context.newPage();
+    page.errors = [];
+    page.on('pageerror', (error) => page.errors.push(error.message));
+    for (const lang of ['original', 'de', 'en']) {
+      await page.goto(`${pathToFileURL(pageAlone()).href}?lang=${lang}`);
+      await page.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun === true);
+      await page.waitForTimeout(100);
+      const m = await measure(page);
+      assert.ok(Object.values(m.labels).every((label) => label.font >= 16), lang);
+      expectFlowingLayout(m);
+      expectBufferOfTheShownPixels(m);
+    }
+    await expectVessel(page);
     assert.deepEqual(page.errors, []);
   });
 });

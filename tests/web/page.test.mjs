@@ -435,7 +435,8 @@ describe('the page in the reader\'s language', () => {
     labels: ['Dichte der Flüssigkeit, kg/m³ (> 0)', 'Kugelradius, m (0; 0.5)',
              'Kugelmasse, kg (> 0)'],
     labelLang: 'de', messageLang: 'de', page: 'de', chosen: 'de',
-    radius: 'Fehler: Der Radius ist zu groß.\r\nBitte eine Zahl bis höchstens 0,5 eingeben.',
+    // The range with the separator the fields are read with.
+    radius: 'Fehler: Der Radius ist zu groß.\r\nBitte eine Zahl bis höchstens 0.5 eingeben.',
     refused: '„abc“ ist keine gültige Zahl.',
   };
   const cases = [

@@ -57,7 +57,43 @@ async function closeBox(page, how) {
   else await page.press(how);
 }
 
+// Chooses the language `code` as a user does, in the chooser (which the page remembers for the
+// next page, so a scenario that chooses one ends by choosing the original again).
+const choose = (page, code) => page.evaluate((chosen) => {
+  const chooser = document.getElementById('language');
+  chooser.value = chosen;
+  chooser.dispatchEvent(new Event('change'));
+}, code);
+
+// In every language the radius's range, in its label and in its message, is written with the
+// decimal separator the fields are read with; the original's texts stand as they are.
+const rangesWrittenWith = (separator) => ({
+  name: `in every language the radius's range is written with "${separator}" in its label and ` +
+        'its message, the original\'s as it stands',
+  async run(page) {
+    const expected = {
+      original: ['(0;0.5)', '<=0,5'],
+      en: [`(0; 0${separator}5)`, `than 0${separator}5.`],
+      de: [`(0; 0${separator}5)`, `höchstens 0${separator}5 `],
+    };
+    for (const [code, [inLabel, inMessage]] of Object.entries(expected)) {
+      await choose(page, code);
+      const label = await page.evaluate(() => document.getElementById('StaticText2').textContent);
+      assert.ok(label.includes(inLabel), `${code}: ${label}`);
+      await page.fill('#Edit2', `0${separator}7`);
+      await page.click('#BitBtn1');
+      await until(async () => (await openBox(page)) !== null, 5000, 'the radius message');
+      const { text } = await openBox(page);
+      assert.ok(text.includes(inMessage), `${code}: ${text}`);
+      await page.press('Enter');
+      await until(async () => (await openBox(page)) === null, 5000, 'the box closed');
+    }
+    await choose(page, 'original');
+  },
+});
+
 export const scenarios = [
+  rangesWrittenWith('.'),
   {
     name: 'starts: labels name the fields, the picture has its text, the vessel is drawn',
     async run(page) {
@@ -258,6 +294,116 @@ export const scenarios = [
     },
   },
   {
+    name: 'in every language each label keeps to its column, breaks only between words, and ' +
+          'the three share a baseline, clear of each other and of the fields',
+    async run(page) {
+      const seen = await page.evaluate(() => {
+        const chooser = document.getElementById('language');
+        const panel = document.getElementById('Panel1').getBoundingClientRect();
+        const box = (e) => {
+          const r = e.getBoundingClientRect();
+          return { left: r.left, top: r.top, right: r.right, bottom: r.bottom };
+        };
+        return [...chooser.options].map((option) => {
+          chooser.value = option.value;
+          chooser.dispatchEvent(new Event('change'));
+          const labels = ['StaticText4', 'StaticText2', 'StaticText1'].map((id) => {
+            const label = document.getElementById(id);
+            // An empty inline box sits on the baseline of the line it ends.
+            const probe = document.createElement('span');
+            probe.style.cssText = 'display: inline-block; width: 0; height: 0';
+            label.appendChild(probe);
+            const baseline = probe.getBoundingClientRect().bottom;
+            probe.remove();
+            const words = [...label.querySelectorAll('.word')];
+            return {
+              id, ...box(label), baseline,
+              columnRight: panel.left + label.offsetLeft + Module.layout.labels[id].column,
+              field: box(document.getElementById(label.htmlFor)),
+              words: words.map((w) => w.textContent).join(' ') === label.textContent,
+              broken: words.filter((w) => w.getClientRects().length > 1).map((w) => w.textContent),
+              lines: new Set(words.map((w) => Math.round(w.getBoundingClientRect().bottom))).size,
+            };
+          });
+          return { code: option.value, labels };
+        });
+      });
+      await choose(page, 'original');
+      const overlap = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom &&
+                                b.top < a.bottom;
+      for (const { code, labels } of seen) {
+        for (const label of labels) {
+          const what = `${code}: ${label.id}`;
+          assert.ok(label.words, `${what}: the caption is its words`);
+          assert.deepEqual(label.broken, [], `${what}: broken inside a word or a range`);
+          assert.ok(label.right <= label.columnRight + 0.5, `${what} reaches the next column`);
+          assert.ok(label.bottom <= label.field.top, `${what} over its field`);
+          assert.ok(Math.abs(label.baseline - labels[0].baseline) < 0.5,
+                    `${what}: baseline ${label.baseline}, not ${labels[0].baseline}`);
+          for (const other of labels) {
+            if (other !== label) assert.ok(!overlap(label, other), `${what} over ${other.id}`);
+          }
+        }
+      }
+      // A caption wider than its column is laid out in lines.
+      assert.ok(seen.some(({ labels }) => labels.some((label) => label.lines > 1)),
+                JSON.stringify(seen.map(({ labels }) => labels.map((l) => l.lines))));
+    },
+  },
+  {
+    name: 'with the text spacing of WCAG 1.4.12 and a 16 px minimum font, in every language, ' +
+          'nothing overlaps and nothing is cut, the window and a box alike',
+    async run(page) {
+      // The user style that test prescribes, set after the page has loaded as a bookmarklet
+      // sets it; every smaller text raised to 16 px, as a browser's minimum font size does.
+      await page.evaluate(() => {
+        const style = document.createElement('style');
+        style.textContent = '* { line-height: 1.5 !important; letter-spacing: 0.12em !important;' +
+            ' word-spacing: 0.16em !important; font-size: max(16px, 1em) !important; }' +
+            ' p { margin-bottom: 2em !important; }';
+        document.head.appendChild(style);
+      });
+      const problems = (ids) => page.evaluate((list) => {
+        const found = [];
+        const boxes = list.map((id) => [id, document.getElementById(id)]).map(([id, e]) => {
+          const r = e.getBoundingClientRect();
+          const style = getComputedStyle(e);
+          const line = parseFloat(style.lineHeight) || parseFloat(style.fontSize) * 1.2;
+          const inner = e.clientHeight - parseFloat(style.paddingTop) -
+                        parseFloat(style.paddingBottom);
+          // Cut: text past the box that holds it, or a line taller than a field's inside.
+          if (e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1 ||
+              (e.tagName === 'INPUT' && line > inner + 0.5)) {
+            found.push(`${id} cut: ${e.scrollWidth} x ${e.scrollHeight} in ` +
+                       `${e.clientWidth} x ${e.clientHeight}, line ${line}`);
+          }
+          return [id, r];
+        });
+        for (const [id, a] of boxes) {
+          for (const [other, b] of boxes) {
+            if (id < other && a.left < b.right && b.left < a.right && a.top < b.bottom &&
+                b.top < a.bottom) found.push(`${id} over ${other}`);
+          }
+        }
+        return found;
+      }, ids);
+      const window = ['caption', 'StaticText4', 'Edit1', 'StaticText2', 'Edit2',
+                      'StaticText1', 'Edit3', 'BitBtn1', 'BitBtn2', 'BitBtn3', 'languageBar'];
+      await page.evaluate(() => { document.querySelector('#Form1 .caption').id = 'caption'; });
+      for (const code of ['original', 'de', 'en']) {
+        await choose(page, code);
+        await until(async () => (await problems(window)).length === 0, 2000,
+                    `${code}: ${(await problems(window)).join('; ')}`);
+      }
+      await page.fill('#Edit2', '0.7');
+      await page.click('#BitBtn1');
+      await until(async () => (await openBox(page)) !== null, 5000, 'the radius message');
+      assert.deepEqual(await problems(['messageCaption', 'messageText', 'messageOk']), []);
+      await page.press('Enter');
+      await choose(page, 'original');
+    },
+  },
+  {
     name: 'Exit ends the program and says so: the note takes focus, the live region says it',
     async run(page) {
       await page.click('#BitBtn1');
@@ -278,6 +424,7 @@ export const scenarios = [
 
 // In a language that writes 1,5.
 export const commaScenarios = [
+  rangesWrittenWith(','),
   {
     name: 'starts with "0,15", keeps it on Go! and the ball rises, refuses "0.15"',
     async run(page) {

@@ -6,9 +6,12 @@
 // layout). The view's aspect ratio comes from it at every screen size.
 var DesignedOuterWidth = Module.layout.outerWidth;
 var DesignedOuterHeight = Module.layout.outerHeight;
-// Below this width the panel goes under the picture (the style sheet's media query) instead
-// of the window being scaled down.
+// Below this width the panel goes under the picture (the flowing layout) instead of the window
+// being scaled down.
 var PhoneWidth = Module.layout.phoneWidth;
+// Touch as the input: the flowing layout, whose fields have text large enough for a finger
+// and for iOS not to zoom in.
+var coarsePointer = window.matchMedia('(pointer: coarse)');
 // The largest drawing buffer asked for, in either direction, however far a user zooms in.
 var LargestBuffer = 4096;
 
@@ -16,30 +19,68 @@ var picture = element('picture');
 // Times the picture's canvas was resized, each of which empties its drawing buffer.
 var pictureResets = 0;
 
-// A label takes the original caption's width or the room up to the next column, whichever
-// is wider; a longer caption wraps at that width and grows upward from the designed line,
-// clear of its field. Phones lay the labels out on rows of their own.
+// A caption may take the room up to its column's gap, or the original caption's width where
+// that is more, but never reach the next column; a wider one breaks between its words (each a
+// span that does not break) and grows upward. The three end on one baseline: the designed
+// line's, or one low enough for the tallest caption to start inside the panel. In the
+// designed layout only.
 function fitLabels() {
-  var phone = document.documentElement.clientWidth < PhoneWidth;
-  markupTexts.forEach(function(entry) {
+  var panel = element('Panel1');
+  var placed = designedLabels().map(function(entry) {
     var label = entry[0];
-    if (!(label.id in Module.layout.labelRooms)) return;
+    var designed = Module.layout.labels[label.id];
     label.classList.remove('wrapped');
     label.style.width = '';
-    label.style.marginTop = '';
-    if (phone) return;
-    var shown = label.textContent;
-    // The original caption always has its room; measuring it would only cost layouts.
-    if (shown === entry[2]) return;
-    var designedHeight = label.offsetHeight;
-    label.textContent = entry[2];
-    var room = Math.max(label.offsetWidth, Module.layout.labelRooms[label.id]);
-    label.textContent = shown;
-    if (label.offsetWidth <= room) return;
-    label.classList.add('wrapped');
-    label.style.width = room + 'px';
-    label.style.marginTop = Math.min(0, designedHeight - label.offsetHeight) + 'px';
+    label.style.top = designed.top + 'px';
+    var oneLine = label.offsetHeight;
+    var original = label.offsetWidth;
+    if (label.textContent !== entry[2]) {
+      var probe = document.createElement('label');
+      probe.textContent = entry[2];
+      panel.appendChild(probe);
+      original = probe.offsetWidth;
+      panel.removeChild(probe);
+    }
+    var width = Math.min(designed.column, Math.max(designed.room, original));
+    if (label.offsetWidth > width) {
+      label.classList.add('wrapped');
+      label.style.width = width + 'px';
+    }
+    return { label: label, designedBottom: designed.top + oneLine };
   });
+  var bottom = panel.clientTop;
+  placed.forEach(function(p) {
+    bottom = Math.max(bottom, p.designedBottom, panel.clientTop + p.label.offsetHeight);
+  });
+  placed.forEach(function(p) { p.label.style.top = bottom - p.label.offsetHeight + 'px'; });
+}
+function designedLabels() {
+  return markupTexts.filter(function(entry) { return entry[0].id in Module.layout.labels; });
+}
+
+// Whether every text of the designed window fits its box: each label inside its column and
+// the panel, above its field; the caption's, each field's and each button's line within its
+// height, each button's caption within its width. A larger font or wider spacing that the user
+// sets (a minimum font size, a text-spacing style) may make one of them too small.
+function designedTextsFit() {
+  var panel = element('Panel1');
+  var lineFits = function(e) {
+    var style = getComputedStyle(e);
+    var line = parseFloat(style.lineHeight);
+    if (isNaN(line)) line = parseFloat(style.fontSize) * 1.2;
+    var inner = e.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom);
+    return line <= inner + 0.5 && e.scrollWidth <= e.clientWidth;
+  };
+  var labelsFit = designedLabels().every(function(entry) {
+    var label = entry[0];
+    var field = element(label.htmlFor);
+    return label.offsetTop >= panel.clientTop && label.scrollWidth <= label.clientWidth &&
+        label.offsetWidth <= Module.layout.labels[label.id].column &&
+        label.offsetTop + label.offsetHeight <= field.offsetTop;
+  });
+  var controls = [element('Form1').querySelector('.caption')].concat(
+      [].slice.call(panel.querySelectorAll('input, button')));
+  return labelsFit && controls.every(lineFits);
 }
 
 // Screens narrower than the window (and its margin) show it scaled to their whole width;
@@ -51,7 +92,7 @@ function fitWindow() {
   root.classList.remove('scaled');
   var width = root.clientWidth;
   var scale = 1;
-  if (width >= PhoneWidth) {
+  if (!root.classList.contains('flowing')) {
     var body = getComputedStyle(document.body);
     var room = width - parseFloat(body.marginLeft) - parseFloat(body.marginRight);
     if (room < form.offsetWidth) {
@@ -81,13 +122,21 @@ function fitPicture() {
   if (picture.height !== height) picture.height = height;
 }
 
-var wasPhone = null;
-function fit() {
-  var phone = document.documentElement.clientWidth < PhoneWidth;
-  if (phone !== wasPhone) {
-    wasPhone = phone;
+// The designed window where it fits, with its labels fitted; the flowing layout on a phone,
+// under touch, or where the window's texts do not fit their boxes.
+function fitLayout() {
+  var root = document.documentElement;
+  var flowing = root.clientWidth < PhoneWidth || coarsePointer.matches;
+  if (!flowing) {
+    root.classList.remove('flowing');
     fitLabels();
+    flowing = !designedTextsFit();
   }
+  root.classList.toggle('flowing', flowing);
+}
+
+function fit() {
+  fitLayout();
   fitWindow();
   fitPicture();
 }
@@ -108,10 +157,13 @@ function watchPixelRatio() {
 function watchSizes() {
   fit();
   window.addEventListener('resize', fit);
+  coarsePointer.addEventListener('change', fit);
   if (window.visualViewport) window.visualViewport.addEventListener('resize', fitPicture);
   if (window.ResizeObserver) {
     new ResizeObserver(fitPicture).observe(picture);
     new ResizeObserver(fit).observe(document.documentElement);
+    // The text's own size: a font or spacing the user sets after the page has loaded.
+    new ResizeObserver(fit).observe(element('textProbe'));
   }
   watchPixelRatio();
 }

@@ -43,17 +43,56 @@ function askedLanguage() {
 }
 var language = askedLanguage();
 
+// A translation with its decimal numbers written with the separator the program reads the
+// fields with: the program's own rule (its WriteNumbers). Until the program's window exists,
+// as it stands; the program then shows the texts again (showTextsAgain).
+var separatorKnown = false;
+var numbersToWrite = null;
+var numbersWritten = null;
+function withProgramsSeparator(text) {
+  if (!separatorKnown) return text;
+  numbersToWrite = encoder.encode(text);
+  Module._WriteNumbers();
+  return decoder.decode(numbersWritten);
+}
 // A program text in the page's language: { text, lang }.
 function translate(context, source) {
   var has = function(object, key) { return Object.prototype.hasOwnProperty.call(object, key); };
   var table = language !== Original && has(translations[language], context) ?
       translations[language][context] : {};
-  if (has(table, source)) return { text: table[source], lang: language };
+  if (has(table, source)) return { text: withProgramsSeparator(table[source]), lang: language };
   return { text: source, lang: originalLang(context) };
+}
+// The words of a label's caption, where its lines may break: the pieces between blanks, a
+// bracketed range such as "(> 0)" or "(0; 0.5)" counting as one.
+function captionWords(caption) {
+  var words = [''];
+  var depth = 0;
+  for (var i = 0; i < caption.length; i++) {
+    var c = caption[i];
+    if (c === '(' || c === '[') depth++;
+    if ((c === ')' || c === ']') && depth > 0) depth--;
+    if (c === ' ' && depth === 0) words.push('');
+    else words[words.length - 1] += c;
+  }
+  return words;
+}
+// A label's caption as words that each keep to one line, blanks between them.
+function showCaption(label, caption) {
+  var parts = [];
+  captionWords(caption).forEach(function(word, i) {
+    if (i > 0) parts.push(' ');
+    var span = document.createElement('span');
+    span.className = 'word';
+    span.textContent = word;
+    parts.push(span);
+  });
+  label.replaceChildren.apply(label, parts);
 }
 function showText(node, context, source, attribute) {
   var shown = translate(context, source);
   if (attribute) node.setAttribute(attribute, shown.text);
+  else if (context === 'TForm1') showCaption(node, shown.text);
   else node.textContent = shown.text;
   node.lang = shown.lang;
 }
@@ -79,7 +118,7 @@ function applyLanguage() {
   if (pictureName) showText(picture, pictureName[0], pictureName[1], 'aria-label');
   if (noPictureNote) showText(element('noPicture'), noPictureNote[0], noPictureNote[1]);
   if (spokenSentence) showText(element('motion'), spokenSentence[0], spokenSentence[1]);
-  fitLabels();
+  fit();
 }
 
 // The chooser, outside the window: the original and every translation, each named in its

@@ -27,8 +27,8 @@ function wireButtons() {
   element('BitBtn3').addEventListener('click', function() { Module._BitBtn3Click(); });
   window.addEventListener('languagechange', function() { Module._LanguageChange(); });
   // Tab follows the document: the window's controls in their order, then the chooser, then
-  // out to the browser.
-  element('BitBtn1').focus();
+  // out to the browser. The page stays at its top, where the picture is, wherever Go! lies.
+  element('BitBtn1').focus({ preventScroll: true });
 }
 
 setUpChooser();
@@ -46,6 +46,12 @@ return {
   setValue: function(id, bytes) { element(id).value = decoder.decode(bytes); },
   showBox: showBox,
   separatorBytes: function() { return encoder.encode(decimalSeparator()); },
+  numbersBytes: function() { return numbersToWrite; },
+  setNumbers: function(bytes) { numbersWritten = bytes.slice(); },
+  showTextsAgain: function() {
+    separatorKnown = true;
+    applyLanguage();
+  },
   outerWidth: function() { return DesignedOuterWidth; },
   outerHeight: function() { return DesignedOuterHeight; },
   // The observers keep the buffer at the shown size, so a refresh tick only reads it.

@@ -1,0 +1,26 @@
+#include "translated_numbers.h"
+
+namespace buoyancy {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+std::string WithDecimalSeparator(std::string_view text, std::string_view separator) {
+  std::string written;
+  written.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if ((c == '.' || c == ',') && i > 0 && i + 1 < text.size() && IsDigit(text[i - 1]) &&
+        IsDigit(text[i + 1])) {
+      written += separator;
+    } else {
+      written += c;
+    }
+  }
+  return written;
+}
+
+}  // namespace buoyancy

@@ -1,0 +1,33 @@
+// The decimal numbers of a translated text written with the separator the fields are read with.
+#include "translated_numbers.h"
+
+#include <gtest/gtest.h>
+
+namespace buoyancy {
+namespace {
+
+TEST(TranslatedNumbersTest, OnlyAPointOrCommaBetweenDigitsIsASeparator) {
+  const struct {
+    const char* text;
+    const char* separator;
+    const char* written;
+  } cases[] = {
+      {"Ball radius, m (0; 0.5)", ",", "Ball radius, m (0; 0,5)"},
+      {"Kugelradius, m (0; 0.5)", ".", "Kugelradius, m (0; 0.5)"},
+      {"bis höchstens 0,5 eingeben.", ".", "bis höchstens 0.5 eingeben."},
+      {"no greater than 0.5.", ",", "no greater than 0,5."},
+      // Several characters in UTF-8: the Arabic decimal separator.
+      {"(0; 0.5)", "\u066b", "(0; 0\u066b5)"},
+      {"0.25 and 1,5", ",", "0,25 and 1,5"},
+      // Punctuation that is no separator: between a digit and a blank or a letter, at an end.
+      {"Kugelmasse, kg (> 0)", ".", "Kugelmasse, kg (> 0)"},
+      {"5, 6. 7,a .5 5.", ",", "5, 6. 7,a .5 5."},
+      {"", ",", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(WithDecimalSeparator(c.text, c.separator), c.written) << c.text;
+  }
+}
+
+}  // namespace
+}  // namespace buoyancy
