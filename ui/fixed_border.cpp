@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 #include <cstdint>
 #include <cstring>
 
@@ -54,8 +55,19 @@ void FixBorder(QWidget& window, QSize size) {
   if (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
     window.setSizeIncrement(0, 0);
   } else {
+    // The GNOME family (mutter, metacity, marco) raises a minimum size that is not the base
+    // size plus whole steps to the next such size: a window of more than 32767 pixels, which
+    // X cannot make. The minimum is the base size itself.
+    window.setMinimumSize(size);
     window.setBaseSize(size);
     window.setSizeIncrement(LargerThanAnyScreen, LargerThanAnyScreen);
+  }
+  // Qt gives a window it creates the widget's minimum size but not its base size or steps,
+  // and passes on only what changes afterwards: the window gets them here.
+  if (QWindow* handle = window.windowHandle()) {
+    handle->setMinimumSize(window.minimumSize());
+    handle->setBaseSize(window.baseSize());
+    handle->setSizeIncrement(window.sizeIncrement());
   }
   RefuseResizeUnderFluxbox(window);
 }

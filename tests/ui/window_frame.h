@@ -17,14 +17,16 @@
 // window the manager reparented it into, and both rectangles in device pixels on the root.
 struct WindowFrame {
   xcb_window_t frame = XCB_NONE;
-  QRect outer;            // the frame, its X border included
+  QRect outer;            // the frame as it shows, its X border included
+  QRect border;           // the frame window, taking in the invisible borders some managers
+                          // (the GNOME family) resize by, outside what shows
   QRect client;           // the window itself
   bool viewable = false;  // the window and every window around it mapped: on the screen
   bool extents = false;   // _NET_FRAME_EXTENTS published
 
   bool operator==(const WindowFrame& other) const {
-    return frame == other.frame && outer == other.outer && client == other.client &&
-           viewable == other.viewable && extents == other.extents;
+    return frame == other.frame && outer == other.outer && border == other.border &&
+           client == other.client && viewable == other.viewable && extents == other.extents;
   }
 };
 
@@ -52,6 +54,7 @@ inline WindowFrame FrameOf(WId window) {
     const int border = geometry->border_width;
     seen.outer = QRect(geometry->x, geometry->y, geometry->width + 2 * border,
                        geometry->height + 2 * border);
+    seen.border = seen.outer;
     xcb_translate_coordinates_reply_t* origin = xcb_translate_coordinates_reply(
         c, xcb_translate_coordinates(c, client, geometry->root, 0, 0), nullptr);
     xcb_get_geometry_reply_t* own = xcb_get_geometry_reply(c, xcb_get_geometry(c, client), nullptr);
@@ -63,7 +66,17 @@ inline WindowFrame FrameOf(WId window) {
   seen.viewable = attributes != nullptr && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
   free(geometry);
   free(attributes);
-  seen.extents = TextProperty(window, "_NET_FRAME_EXTENTS").size() == 4 * sizeof(uint32_t);
+  // Where the manager publishes the frame's extents, they are the frame that shows: the GNOME
+  // family's frame window reaches past it with invisible borders for resizing.
+  const std::string extents = TextProperty(window, "_NET_FRAME_EXTENTS");
+  seen.extents = extents.size() == 4 * sizeof(uint32_t);
+  if (seen.extents && !seen.client.isNull()) {
+    uint32_t side[4];  // left, right, top, bottom
+    std::memcpy(side, extents.data(), sizeof side);
+    seen.outer =
+        seen.client.marginsAdded(QMargins(static_cast<int>(side[0]), static_cast<int>(side[2]),
+                                          static_cast<int>(side[1]), static_cast<int>(side[3])));
+  }
   return seen;
 }
 

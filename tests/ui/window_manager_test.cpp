@@ -34,14 +34,32 @@ void Drag(QPoint from, QPoint to) {
          << QString::number(at.x()) << QString::number(at.y());
   }
   args << QStringLiteral("mouseup") << QStringLiteral("1");
-  ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), args), 0);
+  // Events go on meanwhile: a window manager that resizes in step with the window's redrawing
+  // (mutter, by _NET_WM_SYNC_REQUEST) waits for the windows of this process.
+  QProcess xdotool;
+  xdotool.start(QStringLiteral("xdotool"), args);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 10000));
+  ASSERT_EQ(xdotool.exitStatus(), QProcess::NormalExit);
+  ASSERT_EQ(xdotool.exitCode(), 0);
 }
 
 // Waits until the window manager has framed the window and the frame has come to rest.
 bool Framed(const QWidget& window) { return SettledFrame(window).frame != XCB_NONE; }
 
-// Inside the bottom right-hand corner of a frame: where window managers put a resize grip.
-QPoint Grip(const QRect& frame) { return frame.bottomRight() - QPoint(2, 2); }
+// Where window managers resize a window from: inside its frame, or just outside what shows
+// where the manager resizes by invisible borders (the GNOME family, whose frame is no more
+// than a title bar). `edge` is on the frame's edge; `outward` points away from the window.
+QPoint OnBorder(const WindowFrame& frame, QPoint edge, QPoint inward, QPoint outward) {
+  return frame.border.contains(edge + outward) ? edge + outward : edge + inward;
+}
+// At the bottom right-hand corner, where window managers put a resize grip.
+QPoint Grip(const WindowFrame& frame) {
+  return OnBorder(frame, frame.outer.bottomRight(), QPoint(-2, -2), QPoint(3, 3));
+}
+QPoint RightEdge(const WindowFrame& frame) {
+  return OnBorder(frame, QPoint(frame.outer.right(), frame.outer.center().y()), QPoint(),
+                  QPoint(3, 0));
+}
 
 class FramedWindowTest : public WindowTest {
  protected:
@@ -86,15 +104,16 @@ TEST_F(FramedWindowTest, BorderRefusesADragWhileMaximiseWorks) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&ordinary));
   ASSERT_TRUE(Framed(ordinary));
 
-  const QRect before = SettledFrame(*form).outer;
+  const WindowFrame framed = SettledFrame(*form);
+  const QRect before = framed.outer;
   ASSERT_FALSE(before.isNull());
-  const QPoint formEdge(before.right(), before.center().y());
+  const QPoint formEdge = RightEdge(framed);
   Drag(formEdge, formEdge + QPoint(80, 0));
   // Where the edge drag moved the window, its corner went with it.
-  const QRect moved = SettledFrame(*form).outer;
-  ASSERT_FALSE(moved.isNull());
+  const WindowFrame moved = SettledFrame(*form);
+  ASSERT_FALSE(moved.outer.isNull());
   Drag(Grip(moved), Grip(moved) + QPoint(80, 40));
-  const QPoint ordinaryGrip = Grip(SettledFrame(ordinary).outer);
+  const QPoint ordinaryGrip = Grip(SettledFrame(ordinary));
   Drag(ordinaryGrip, ordinaryGrip + QPoint(80, 40));
   // The window manager handles the drags in order: once the second has resized its window,
   // the first has been dealt with.
@@ -214,21 +233,22 @@ struct PanelOnScreen {
 
 PanelOnScreen LookAtThePanel(TForm1& form) {
   QWidget* viewport = form.ScrollArea()->viewport();
-  const QImage screen = form.screen()->grabWindow(0).toImage();
+  // In the window's own pixels (these tests run unscaled).
+  const QImage screen = WindowImage(form.winId(), form.rect());
   const QImage panel = form.Panel1->grab().toImage();
+  const QPoint origin = viewport->mapTo(&form, QPoint());
   const QRect shown =
-      QRect(viewport->mapToGlobal(QPoint()), viewport->size())
-          .intersected(QRect(form.Panel1->mapToGlobal(QPoint()), form.Panel1->size()));
+      QRect(origin, viewport->size())
+          .intersected(QRect(form.Panel1->mapTo(&form, QPoint()), form.Panel1->size()));
   PanelOnScreen seen;
   for (int y = shown.top(); y <= shown.bottom(); ++y) {
     for (int x = shown.left(); x <= shown.right(); ++x) {
       ++seen.compared;
-      if (screen.pixel(x, y) != panel.pixel(form.Panel1->mapFromGlobal(QPoint(x, y))))
+      if (screen.pixel(x, y) != panel.pixel(form.Panel1->mapFrom(&form, QPoint(x, y))))
         ++seen.differing;
     }
   }
-  const QRect picture(viewport->mapToGlobal(QPoint()),
-                      QSize(viewport->width(), shown.top() - viewport->mapToGlobal(QPoint()).y()));
+  const QRect picture(origin, QSize(viewport->width(), shown.top() - origin.y()));
   for (int y = picture.top(); y <= picture.bottom(); ++y)
     for (int x = picture.left(); x <= picture.right(); ++x)
       if ((screen.pixel(x, y) & 0xFFFFFF) == 0) ++seen.blackInPicture;
