@@ -3,6 +3,9 @@
 #include <xcb/xcb.h>
 
 #include <QRect>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -127,4 +130,54 @@ inline bool Iconified(const QWidget& window, int ms = 20000) {
         return value == IconicState;
       },
       ms);
+}
+
+// Asks the window manager to maximise `window` or to restore it, as a pager or a taskbar does
+// (EWMH source 2): the manager sizes the window itself, before the program learns of the new
+// state.
+inline void AskAsTheUser(const QWidget& window, bool maximise) {
+  xcb_connection_t* c = XConnection();
+  const auto atom = [c](const char* name) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(strlen(name)), name), nullptr);
+    const xcb_atom_t value = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    free(reply);
+    return value;
+  };
+  xcb_client_message_event_t event = {};
+  event.response_type = XCB_CLIENT_MESSAGE;
+  event.format = 32;
+  event.window = static_cast<xcb_window_t>(window.winId());
+  event.type = atom("_NET_WM_STATE");
+  event.data.data32[0] = maximise ? 1 : 0;  // add, remove
+  event.data.data32[1] = atom("_NET_WM_STATE_MAXIMIZED_HORZ");
+  event.data.data32[2] = atom("_NET_WM_STATE_MAXIMIZED_VERT");
+  event.data.data32[3] = 2;
+  xcb_send_event(c, 0, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root,
+                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&event));
+  xcb_flush(c);
+}
+
+// `ask(true)` maximises the window over the screen's work area with no scroll bar, and `ask(false)`
+// then restores it to the size it had (the designed size, or the one cut to a scaled screen).
+template <typename Ask>
+void ExpectMaximisedAndRestored(TForm1& form, Ask ask) {
+  const QRect area = form.screen()->availableGeometry();
+  const QSize normal = form.size();
+  QScrollArea* scroll = form.ScrollArea();
+  ask(true);
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        return form.isMaximized() && form.frameGeometry().width() >= area.width() - 8 &&
+               form.frameGeometry().height() >= area.height() - 8 &&
+               !scroll->verticalScrollBar()->isVisible();
+      },
+      10000))
+      << "maximised to " << form.width() << "x" << form.height() << " on " << area.width() << "x"
+      << area.height();
+  ASSERT_NE(SettledFrame(form).frame, XCB_NONE);
+  ask(false);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !form.isMaximized() && form.size() == normal; }, 10000))
+      << "restored to " << form.width() << "x" << form.height();
 }

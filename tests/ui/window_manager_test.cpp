@@ -43,6 +43,15 @@ void Drag(QPoint from, QPoint to) {
   ASSERT_EQ(xdotool.exitCode(), 0);
 }
 
+// Clicks the left button at `at`, as a user's mouse would.
+void Click(QPoint at) {
+  ASSERT_EQ(
+      QProcess::execute(QStringLiteral("xdotool"),
+                        {QStringLiteral("mousemove"), QString::number(at.x()),
+                         QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")}),
+      0);
+}
+
 // Waits until the window manager has framed the window and the frame has come to rest.
 bool Framed(const QWidget& window) { return SettledFrame(window).frame != XCB_NONE; }
 
@@ -339,6 +348,75 @@ TEST_F(FramedWindowTest, MessageBoxOffersOnlyClose) {
   EXPECT_FALSE(Contains(allowed, "_NET_WM_ACTION_MAXIMIZE_HORZ"));
   EXPECT_FALSE(Contains(allowed, "_NET_WM_ACTION_MAXIMIZE_VERT"));
   EXPECT_FALSE(Contains(allowed, "_NET_WM_ACTION_MINIMIZE"));
+}
+
+// The user is offered maximising, minimising and closing the window, as the window manager
+// tells pagers and taskbars (and most managers draw the frame's buttons from); asked as the
+// user asks, the manager maximises the window over the screen and restores it.
+TEST_F(FramedWindowTest, TheUserCanMaximiseAndRestoreIt) {
+  std::vector<std::string> allowed;
+  WaitFor([&] {
+    allowed = AtomNames(form->winId(), "_NET_WM_ALLOWED_ACTIONS");
+    return Contains(allowed, "_NET_WM_ACTION_MAXIMIZE_VERT");
+  });
+  for (const char* action : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT",
+                             "_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_CLOSE"})
+    EXPECT_TRUE(Contains(allowed, action)) << action << " is not offered";
+  ExpectMaximisedAndRestored(*form, [&](bool maximise) { AskAsTheUser(*form, maximise); });
+}
+
+// The square windows fluxbox draws its title bar's buttons in, right of the title, from left
+// to right: minimise, maximise, close, as fluxbox sets them out unless told otherwise.
+std::vector<QRect> TitleBarButtons(const WindowFrame& frame) {
+  xcb_connection_t* c = XConnection();
+  const auto children = [c](xcb_window_t window) {
+    std::vector<std::pair<xcb_window_t, QRect>> found;
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr);
+    if (tree == nullptr) return found;
+    const xcb_window_t* child = xcb_query_tree_children(tree);
+    for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+      xcb_get_geometry_reply_t* g =
+          xcb_get_geometry_reply(c, xcb_get_geometry(c, child[i]), nullptr);
+      xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(
+          c, xcb_translate_coordinates(c, child[i], g != nullptr ? g->root : XCB_NONE, 0, 0),
+          nullptr);
+      if (g != nullptr && at != nullptr)
+        found.emplace_back(child[i], QRect(at->dst_x, at->dst_y, g->width, g->height));
+      free(g);
+      free(at);
+    }
+    free(tree);
+    return found;
+  };
+  std::vector<QRect> buttons;
+  for (const auto& [bar, barRect] : children(frame.frame)) {
+    if (barRect.top() > frame.outer.top() + 2 || barRect.height() > 40 ||
+        barRect.width() < frame.outer.width() / 2)
+      continue;
+    for (const auto& [button, rect] : children(bar))
+      if (rect.width() == rect.height() && rect.center().x() > barRect.center().x())
+        buttons.push_back(rect);
+  }
+  std::sort(buttons.begin(), buttons.end(),
+            [](const QRect& a, const QRect& b) { return a.x() < b.x(); });
+  return buttons;
+}
+
+// What fluxbox offers is its frame's buttons (it tells pagers it allows maximising whatever the
+// window asks): the maximise button there maximises the window. (Pressed again, it restores
+// the window but deletes _NET_WM_STATE, which Qt does not follow: the window is restored here
+// as a taskbar restores it.)
+TEST_F(FramedWindowTest, TheFramesMaximiseButtonMaximises) {
+  if (!BorderDragMoves(*form)) GTEST_SKIP() << "the buttons are found in fluxbox's frame only";
+  const std::vector<QRect> buttons = TitleBarButtons(SettledFrame(*form));
+  ASSERT_EQ(buttons.size(), 3u) << "minimise, maximise and close";
+  ExpectMaximisedAndRestored(*form, [&](bool maximise) {
+    if (maximise) {
+      Click(buttons[1].center());
+    } else {
+      AskAsTheUser(*form, false);
+    }
+  });
 }
 
 }  // namespace
