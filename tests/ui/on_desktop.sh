@@ -2,7 +2,8 @@
 # Runs a test program on a desktop of its own: a private Xvfb (with a window manager, or none),
 # or weston's headless Wayland compositor.
 #   on_desktop.sh openbox|icewm|fluxbox|xfwm4|mutter|metacity|marco|awesome|i3|none|weston|
-#                 weston-session [--screen WxH] PROGRAM [ARGS...]
+#                 weston-session [--screen WxH] [--dpi DPI] PROGRAM [ARGS...]
+# --dpi gives the X display the resource Xft.dpi, as a desktop set to scale its screen does.
 # weston runs the program with QT_QPA_PLATFORM=wayland; weston-session leaves Qt to choose, as
 # in a Wayland session (XDG_SESSION_TYPE=wayland, and a DISPLAY that Qt must not use).
 # Reports the test skipped (status 77) when the desktop's programs are not installed, unless
@@ -11,10 +12,11 @@ set -euo pipefail
 desktop=$1
 shift
 screen=1280x1024
-if [ "${1:-}" = --screen ]; then
-  screen=$2
+dpi=
+while [ "${1:-}" = --screen ] || [ "${1:-}" = --dpi ]; do
+  if [ "$1" = --screen ]; then screen=$2; else dpi=$2; fi
   shift 2
-fi
+done
 
 skip() {
   if [ -n "${BUOYANCY_DESKTOPS_REQUIRED:-}" ]; then
@@ -67,6 +69,9 @@ command -v Xvfb >/dev/null || skip "Xvfb is not installed"
 XVFB_SCREEN=${screen}x24 launch_xvfb "$runtime/xvfb.log" || { cat "$runtime/xvfb.log" >&2; exit 1; }
 on_exit "kill $XVFB_PID"
 export DISPLAY=$XVFB_DISPLAY QT_QPA_PLATFORM=xcb
+if [ -n "$dpi" ]; then
+  xprop -root -format RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$dpi"
+fi
 
 # session_bus: starts a session bus of our own and sets `bus` to its address, for the window
 # managers that read their settings through one (xfconfd, GSettings); the test program is not

@@ -159,7 +159,8 @@ inline void AskAsTheUser(const QWidget& window, bool maximise) {
   xcb_flush(c);
 }
 
-// `ask(true)` maximises the window over the screen's work area with no scroll bar, and `ask(false)`
+// `ask(true)` maximises the window over the screen's work area, with no scroll bar where it
+// then holds the panel, and `ask(false)`
 // then restores it to the size it had (the designed size, or the one cut to a scaled screen).
 template <typename Ask>
 void ExpectMaximisedAndRestored(TForm1& form, Ask ask) {
@@ -171,7 +172,8 @@ void ExpectMaximisedAndRestored(TForm1& form, Ask ask) {
       [&] {
         return form.isMaximized() && form.frameGeometry().width() >= area.width() - 8 &&
                form.frameGeometry().height() >= area.height() - 8 &&
-               !scroll->verticalScrollBar()->isVisible();
+               scroll->verticalScrollBar()->isVisible() ==
+                   (scroll->viewport()->height() < scroll->widget()->height());
       },
       10000))
       << "maximised to " << form.width() << "x" << form.height() << " on " << area.width() << "x"
