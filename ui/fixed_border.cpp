@@ -45,8 +45,27 @@ void RefuseResizeUnderFluxbox(QWidget& window) {
 
 }  // namespace
 
+bool SizedByWindowManager(const QWidget& window) {
+  if (!window.testAttribute(Qt::WA_WState_Created)) return false;
+  xcb_connection_t* c = X11Connection();
+  if (c == nullptr) return false;
+  const QByteArray name = WindowManagerName(c, static_cast<xcb_window_t>(window.winId()));
+  return name == "i3" || name == "awesome";
+}
+
 void FixBorder(QWidget& window, QSize size) {
   if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+  // A tiling manager gives the window a tile; awesome also maximises a window only by its
+  // steps. Neither lets a border drag resize a window, so the window stays free.
+  if (SizedByWindowManager(window)) {
+    window.setMinimumSize(0, 0);
+    window.setSizeIncrement(0, 0);
+    if (QWindow* handle = window.windowHandle()) {
+      handle->setMinimumSize(window.minimumSize());
+      handle->setSizeIncrement(window.sizeIncrement());
+    }
+    return;
+  }
   // Window managers tie maximising to resizing: a window of one fixed size gets no maximise
   // button. So the window stays resizable, but only in steps larger than any screen, which
   // leaves a drag on the border nothing to change. Some window managers (icewm) apply the

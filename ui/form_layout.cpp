@@ -260,5 +260,7 @@ void TForm1::PlaceWindow() {
   // its own, rounded, frame margins.
   const QMargins qtFrame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
   move(placed.topLeft() - QPoint(qtFrame.left(), qtFrame.top()));
-  resize(FNormalSize);
+  // Where the window manager decides the size (a tiling manager's tile), it is not asked for
+  // another.
+  if (!buoyancy::SizedByWindowManager(*this)) resize(FNormalSize);
 }
