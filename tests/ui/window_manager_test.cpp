@@ -1,5 +1,6 @@
-// The window under a real window manager (openbox, icewm, fluxbox, xfwm4): it has a frame,
-// so the outer size differs from the client area, and it can be maximised, minimised and dragged.
+// The window under a real window manager (openbox, icewm, fluxbox, xfwm4, mutter, metacity,
+// marco): it has a frame, so the outer size differs from the client area, and it can be
+// maximised, minimised and dragged.
 #include "window_manager.h"
 
 #include <QApplication>
