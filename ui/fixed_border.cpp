@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 #include <cstdint>
 #include <cstring>
 
@@ -44,8 +45,27 @@ void RefuseResizeUnderFluxbox(QWidget& window) {
 
 }  // namespace
 
+bool SizedByWindowManager(const QWidget& window) {
+  if (!window.testAttribute(Qt::WA_WState_Created)) return false;
+  xcb_connection_t* c = X11Connection();
+  if (c == nullptr) return false;
+  const QByteArray name = WindowManagerName(c, static_cast<xcb_window_t>(window.winId()));
+  return name == "i3" || name == "awesome";
+}
+
 void FixBorder(QWidget& window, QSize size) {
   if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+  // A tiling manager gives the window a tile; awesome also maximises a window only by its
+  // steps. Neither lets a border drag resize a window, so the window stays free.
+  if (SizedByWindowManager(window)) {
+    window.setMinimumSize(0, 0);
+    window.setSizeIncrement(0, 0);
+    if (QWindow* handle = window.windowHandle()) {
+      handle->setMinimumSize(window.minimumSize());
+      handle->setSizeIncrement(window.sizeIncrement());
+    }
+    return;
+  }
   // Window managers tie maximising to resizing: a window of one fixed size gets no maximise
   // button. So the window stays resizable, but only in steps larger than any screen, which
   // leaves a drag on the border nothing to change. Some window managers (icewm) apply the
@@ -54,8 +74,19 @@ void FixBorder(QWidget& window, QSize size) {
   if (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
     window.setSizeIncrement(0, 0);
   } else {
+    // The GNOME family (mutter, metacity, marco) raises a minimum size that is not the base
+    // size plus whole steps to the next such size: a window of more than 32767 pixels, which
+    // X cannot make. The minimum is the base size itself.
+    window.setMinimumSize(size);
     window.setBaseSize(size);
     window.setSizeIncrement(LargerThanAnyScreen, LargerThanAnyScreen);
+  }
+  // Qt gives a window it creates the widget's minimum size but not its base size or steps,
+  // and passes on only what changes afterwards: the window gets them here.
+  if (QWindow* handle = window.windowHandle()) {
+    handle->setMinimumSize(window.minimumSize());
+    handle->setBaseSize(window.baseSize());
+    handle->setSizeIncrement(window.sizeIncrement());
   }
   RefuseResizeUnderFluxbox(window);
 }

@@ -12,4 +12,9 @@ namespace buoyancy {
 // X11.
 void FixBorder(QWidget& window, QSize size);
 
+// Whether the window manager of `window` (an existing window) decides the sizes of windows
+// itself, as tiling managers (i3, awesome) do: the window then takes the size it is given, and
+// FixBorder leaves its size free.
+bool SizedByWindowManager(const QWidget& window);
+
 }  // namespace buoyancy

@@ -1,5 +1,8 @@
 // The window as designed (the designed layout's geometry, font, controls and tab order) in Qt
 // widgets, with the colours and the picture behind the panel.
+#include <qpa/qplatformscreen.h>
+#include <qpa/qplatformwindow.h>
+
 #include <QCoreApplication>
 #include <QFont>
 #include <QFrame>
@@ -261,14 +264,23 @@ void TForm1::PlaceLabels() {
 
 void TForm1::PlaceWindow() {
   const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
-  const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+  // In device pixels, as the window system counts them: on a scaled screen Qt's own frame
+  // margins and work area are rounded, and a window placed by them can end a pixel past the
+  // screen.
+  const QPlatformWindow* native = windowHandle() != nullptr ? windowHandle()->handle() : nullptr;
+  const QMargins frame = native != nullptr ? native->frameMargins() : QMargins();
   // Where the screen is scaled the designed place and size may not both fit: the whole window
   // stays on the screen, cut to it if need be, and the scroll bars reach the rest.
-  const QRect client =
-      buoyancy::PlaceOnScreen(DesignedPlace, DesignedSize, frame, shown->availableGeometry());
-  FNormalSize = client.size();
+  const QRect placed = buoyancy::PlaceOnScaledScreen(DesignedPlace, DesignedSize, frame,
+                                                     shown->handle()->availableGeometry(),
+                                                     shown->devicePixelRatio());
+  FNormalSize = placed.size();
   buoyancy::FixBorder(*this, FNormalSize);
-  // A window's position is that of its frame.
-  move(client.topLeft() - QPoint(frame.left(), frame.top()));
-  resize(FNormalSize);
+  // A window's position is that of its frame, which Qt takes the client area to be inside by
+  // its own, rounded, frame margins.
+  const QMargins qtFrame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+  move(placed.topLeft() - QPoint(qtFrame.left(), qtFrame.top()));
+  // Where the window manager decides the size (a tiling manager's tile), it is not asked for
+  // another.
+  if (!buoyancy::SizedByWindowManager(*this)) resize(FNormalSize);
 }

@@ -114,6 +114,9 @@ void TForm1::FormPaint() {
 void TForm1::BitBtn3Click() { close(); }
 
 bool TForm1::event(QEvent* event) {
+  // Shown, the window exists but is not yet on the screen: the window manager gets the fixed
+  // border with the window.
+  if (event->type() == QEvent::Show) buoyancy::FixBorder(*this, FNormalSize);
   // The frame is known once a window manager has framed the window, after the first placing;
   // placed again then, the frame stays on the screen too.
   if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && !FPlacedInFrame &&

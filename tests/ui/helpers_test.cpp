@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QThread>
 #include <QTimer>
+#include <cmath>
 
 #include "application_title.h"
 #include "decimal_separator.h"
@@ -30,6 +31,52 @@ TEST(PlaceOnScreenTest, WholeFrameOnTheArea) {
     EXPECT_EQ(placed, c.client) << c.area.width() << "x" << c.area.height();
     EXPECT_TRUE(c.area.contains(placed.marginsAdded(frame)));
   }
+}
+
+// On a scaled screen the frame, in device pixels, stays inside the work area once Qt has
+// scaled the client area back (each coordinate times the scale, rounded), however the
+// rounding falls; unscaled, the placing is the plain one.
+TEST(PlaceOnScreenTest, ScaledWholeFrameOnTheAreaInDevicePixels) {
+  const auto device = [](int logical, double scale) {
+    return static_cast<int>(std::lround(logical * scale));
+  };
+  const struct {
+    double scale;
+    QMargins frame;
+    QRect area;
+  } cases[] = {
+      {1.0, QMargins(1, 20, 1, 1), QRect(0, 0, 1280, 1024)},
+      {1.5, QMargins(1, 20, 1, 5), QRect(0, 0, 1920, 1080)},    // openbox at 150 %
+      {1.5, QMargins(5, 29, 5, 5), QRect(0, 0, 1920, 1080)},    // xfwm4
+      {1.5, QMargins(5, 24, 5, 5), QRect(0, 0, 1920, 1054)},    // icewm, taskbar below
+      {1.25, QMargins(1, 20, 1, 5), QRect(0, 0, 1366, 741)},    // odd lengths
+      {1.75, QMargins(3, 31, 3, 3), QRect(0, 27, 1920, 1053)},  // panel above, cut in height
+      {2.0, QMargins(2, 40, 2, 10), QRect(0, 0, 1920, 1080)},   // cut in height
+  };
+  for (const auto& c : cases) {
+    const QRect placed =
+        buoyancy::PlaceOnScaledScreen(QPoint(345, 107), QSize(781, 614), c.frame, c.area, c.scale);
+    const QRect client(device(placed.x(), c.scale), device(placed.y(), c.scale),
+                       device(placed.width(), c.scale), device(placed.height(), c.scale));
+    const QRect outer = client.marginsAdded(c.frame);
+    EXPECT_TRUE(c.area.contains(outer))
+        << "scale " << c.scale << ": frame " << outer.x() << "," << outer.y() << " "
+        << outer.width() << "x" << outer.height();
+    // Nothing cut that the area holds, and the rest cut by less than a pixel of Qt's.
+    if (placed.height() < 614)
+      EXPECT_GT(outer.height() + c.scale, c.area.height()) << "scale " << c.scale;
+    else
+      EXPECT_EQ(client.height(), device(614, c.scale));
+    EXPECT_EQ(placed.width(), 781) << "scale " << c.scale;
+  }
+  EXPECT_EQ(buoyancy::PlaceOnScaledScreen(QPoint(345, 107), QSize(781, 614), QMargins(1, 20, 1, 1),
+                                          QRect(0, 0, 1280, 1024), 1.0),
+            QRect(346, 127, 781, 614));
+  // 1920 x 1080 at 150 % under openbox: 133 + 946 ends at the screen's last row but one (a
+  // client top of 154 would need Qt's 102.67).
+  EXPECT_EQ(buoyancy::PlaceOnScaledScreen(QPoint(345, 107), QSize(781, 614), QMargins(1, 20, 1, 5),
+                                          QRect(0, 0, 1920, 1080), 1.5),
+            QRect(346, 102, 781, 614));
 }
 
 TEST(ApplicationTitleTest, FileNameCutAtTheFirstDotRestLowered) {

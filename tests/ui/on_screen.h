@@ -16,12 +16,37 @@
 #include "picture.h"
 #include "unit1.h"
 
+inline xcb_connection_t* XConnection() {
+  return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+}
+
+// What the X server holds of the area `area` (in its pixels) of the window `window`, its
+// subwindows included, right now: what shows on the screen, or under a compositing window
+// manager (mutter) the window's own image, which the manager composes the screen from a frame
+// later. A grab of the root window would read that screen, a frame or more behind.
+inline QImage WindowImage(WId window, const QRect& area) {
+  xcb_connection_t* c = XConnection();
+  xcb_get_image_reply_t* reply = xcb_get_image_reply(
+      c,
+      xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, static_cast<xcb_window_t>(window),
+                    static_cast<int16_t>(area.x()), static_cast<int16_t>(area.y()),
+                    static_cast<uint16_t>(area.width()), static_cast<uint16_t>(area.height()), ~0u),
+      nullptr);
+  QImage image;
+  // Depth 24 or 32, four bytes a pixel, as every X server the tests meet gives them.
+  if (reply != nullptr && xcb_get_image_data_length(reply) == 4 * area.width() * area.height()) {
+    image = QImage(xcb_get_image_data(reply), area.width(), area.height(), 4 * area.width(),
+                   QImage::Format_RGB32)
+                .copy();
+  }
+  free(reply);
+  return image;
+}
+
 // What the X server shows of the picture's window right now.
 inline QImage OnScreen(const TForm1& form) {
   const buoyancy::DrawingSurface* surface = form.Surface();
-  return surface->screen()
-      ->grabWindow(surface->winId(), 0, 0, surface->PixelWidth(), surface->PixelHeight())
-      .toImage();
+  return WindowImage(surface->winId(), QRect(0, 0, surface->PixelWidth(), surface->PixelHeight()));
 }
 
 // Handles events until `count` more frames have been presented.
@@ -36,10 +61,6 @@ inline ViewMapping MappingOf(const TForm1& form) {
   const QRect outer = form.frameGeometry();
   return ViewMapping{form.Surface()->PixelWidth(), form.Surface()->PixelHeight(),
                      static_cast<double>(outer.width()) / outer.height()};
-}
-
-inline xcb_connection_t* XConnection() {
-  return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
 }
 
 // The depth of a window's visual, in bits.

@@ -3,6 +3,9 @@
 #include <xcb/xcb.h>
 
 #include <QRect>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -17,14 +20,16 @@
 // window the manager reparented it into, and both rectangles in device pixels on the root.
 struct WindowFrame {
   xcb_window_t frame = XCB_NONE;
-  QRect outer;            // the frame, its X border included
+  QRect outer;            // the frame as it shows, its X border included
+  QRect border;           // the frame window, taking in the invisible borders some managers
+                          // (the GNOME family) resize by, outside what shows
   QRect client;           // the window itself
   bool viewable = false;  // the window and every window around it mapped: on the screen
   bool extents = false;   // _NET_FRAME_EXTENTS published
 
   bool operator==(const WindowFrame& other) const {
-    return frame == other.frame && outer == other.outer && client == other.client &&
-           viewable == other.viewable && extents == other.extents;
+    return frame == other.frame && outer == other.outer && border == other.border &&
+           client == other.client && viewable == other.viewable && extents == other.extents;
   }
 };
 
@@ -52,6 +57,7 @@ inline WindowFrame FrameOf(WId window) {
     const int border = geometry->border_width;
     seen.outer = QRect(geometry->x, geometry->y, geometry->width + 2 * border,
                        geometry->height + 2 * border);
+    seen.border = seen.outer;
     xcb_translate_coordinates_reply_t* origin = xcb_translate_coordinates_reply(
         c, xcb_translate_coordinates(c, client, geometry->root, 0, 0), nullptr);
     xcb_get_geometry_reply_t* own = xcb_get_geometry_reply(c, xcb_get_geometry(c, client), nullptr);
@@ -63,7 +69,17 @@ inline WindowFrame FrameOf(WId window) {
   seen.viewable = attributes != nullptr && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
   free(geometry);
   free(attributes);
-  seen.extents = TextProperty(window, "_NET_FRAME_EXTENTS").size() == 4 * sizeof(uint32_t);
+  // Where the manager publishes the frame's extents, they are the frame that shows: the GNOME
+  // family's frame window reaches past it with invisible borders for resizing.
+  const std::string extents = TextProperty(window, "_NET_FRAME_EXTENTS");
+  seen.extents = extents.size() == 4 * sizeof(uint32_t);
+  if (seen.extents && !seen.client.isNull()) {
+    uint32_t side[4];  // left, right, top, bottom
+    std::memcpy(side, extents.data(), sizeof side);
+    seen.outer =
+        seen.client.marginsAdded(QMargins(static_cast<int>(side[0]), static_cast<int>(side[2]),
+                                          static_cast<int>(side[1]), static_cast<int>(side[3])));
+  }
   return seen;
 }
 
@@ -114,4 +130,56 @@ inline bool Iconified(const QWidget& window, int ms = 20000) {
         return value == IconicState;
       },
       ms);
+}
+
+// Asks the window manager to maximise `window` or to restore it, as a pager or a taskbar does
+// (EWMH source 2): the manager sizes the window itself, before the program learns of the new
+// state.
+inline void AskAsTheUser(const QWidget& window, bool maximise) {
+  xcb_connection_t* c = XConnection();
+  const auto atom = [c](const char* name) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(strlen(name)), name), nullptr);
+    const xcb_atom_t value = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    free(reply);
+    return value;
+  };
+  xcb_client_message_event_t event = {};
+  event.response_type = XCB_CLIENT_MESSAGE;
+  event.format = 32;
+  event.window = static_cast<xcb_window_t>(window.winId());
+  event.type = atom("_NET_WM_STATE");
+  event.data.data32[0] = maximise ? 1 : 0;  // add, remove
+  event.data.data32[1] = atom("_NET_WM_STATE_MAXIMIZED_HORZ");
+  event.data.data32[2] = atom("_NET_WM_STATE_MAXIMIZED_VERT");
+  event.data.data32[3] = 2;
+  xcb_send_event(c, 0, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root,
+                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&event));
+  xcb_flush(c);
+}
+
+// `ask(true)` maximises the window over the screen's work area, with no scroll bar where it
+// then holds the panel, and `ask(false)`
+// then restores it to the size it had (the designed size, or the one cut to a scaled screen).
+template <typename Ask>
+void ExpectMaximisedAndRestored(TForm1& form, Ask ask) {
+  const QRect area = form.screen()->availableGeometry();
+  const QSize normal = form.size();
+  QScrollArea* scroll = form.ScrollArea();
+  ask(true);
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        return form.isMaximized() && form.frameGeometry().width() >= area.width() - 8 &&
+               form.frameGeometry().height() >= area.height() - 8 &&
+               scroll->verticalScrollBar()->isVisible() ==
+                   (scroll->viewport()->height() < scroll->widget()->height());
+      },
+      10000))
+      << "maximised to " << form.width() << "x" << form.height() << " on " << area.width() << "x"
+      << area.height();
+  ASSERT_NE(SettledFrame(form).frame, XCB_NONE);
+  ask(false);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !form.isMaximized() && form.size() == normal; }, 10000))
+      << "restored to " << form.width() << "x" << form.height();
 }

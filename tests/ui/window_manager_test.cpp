@@ -1,5 +1,6 @@
-// The window under a real window manager (openbox, icewm, fluxbox, xfwm4): it has a frame,
-// so the outer size differs from the client area, and it can be maximised, minimised and dragged.
+// The window under a real window manager (openbox, icewm, fluxbox, xfwm4, mutter, metacity,
+// marco): it has a frame, so the outer size differs from the client area, and it can be
+// maximised, minimised and dragged.
 #include "window_manager.h"
 
 #include <QApplication>
@@ -34,14 +35,41 @@ void Drag(QPoint from, QPoint to) {
          << QString::number(at.x()) << QString::number(at.y());
   }
   args << QStringLiteral("mouseup") << QStringLiteral("1");
-  ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), args), 0);
+  // Events go on meanwhile: a window manager that resizes in step with the window's redrawing
+  // (mutter, by _NET_WM_SYNC_REQUEST) waits for the windows of this process.
+  QProcess xdotool;
+  xdotool.start(QStringLiteral("xdotool"), args);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 10000));
+  ASSERT_EQ(xdotool.exitStatus(), QProcess::NormalExit);
+  ASSERT_EQ(xdotool.exitCode(), 0);
+}
+
+// Clicks the left button at `at`, as a user's mouse would.
+void Click(QPoint at) {
+  ASSERT_EQ(
+      QProcess::execute(QStringLiteral("xdotool"),
+                        {QStringLiteral("mousemove"), QString::number(at.x()),
+                         QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")}),
+      0);
 }
 
 // Waits until the window manager has framed the window and the frame has come to rest.
 bool Framed(const QWidget& window) { return SettledFrame(window).frame != XCB_NONE; }
 
-// Inside the bottom right-hand corner of a frame: where window managers put a resize grip.
-QPoint Grip(const QRect& frame) { return frame.bottomRight() - QPoint(2, 2); }
+// Where window managers resize a window from: inside its frame, or just outside what shows
+// where the manager resizes by invisible borders (the GNOME family, whose frame is no more
+// than a title bar). `edge` is on the frame's edge; `outward` points away from the window.
+QPoint OnBorder(const WindowFrame& frame, QPoint edge, QPoint inward, QPoint outward) {
+  return frame.border.contains(edge + outward) ? edge + outward : edge + inward;
+}
+// At the bottom right-hand corner, where window managers put a resize grip.
+QPoint Grip(const WindowFrame& frame) {
+  return OnBorder(frame, frame.outer.bottomRight(), QPoint(-2, -2), QPoint(3, 3));
+}
+QPoint RightEdge(const WindowFrame& frame) {
+  return OnBorder(frame, QPoint(frame.outer.right(), frame.outer.center().y()), QPoint(),
+                  QPoint(3, 0));
+}
 
 class FramedWindowTest : public WindowTest {
  protected:
@@ -86,15 +114,16 @@ TEST_F(FramedWindowTest, BorderRefusesADragWhileMaximiseWorks) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&ordinary));
   ASSERT_TRUE(Framed(ordinary));
 
-  const QRect before = SettledFrame(*form).outer;
+  const WindowFrame framed = SettledFrame(*form);
+  const QRect before = framed.outer;
   ASSERT_FALSE(before.isNull());
-  const QPoint formEdge(before.right(), before.center().y());
+  const QPoint formEdge = RightEdge(framed);
   Drag(formEdge, formEdge + QPoint(80, 0));
   // Where the edge drag moved the window, its corner went with it.
-  const QRect moved = SettledFrame(*form).outer;
-  ASSERT_FALSE(moved.isNull());
+  const WindowFrame moved = SettledFrame(*form);
+  ASSERT_FALSE(moved.outer.isNull());
   Drag(Grip(moved), Grip(moved) + QPoint(80, 40));
-  const QPoint ordinaryGrip = Grip(SettledFrame(ordinary).outer);
+  const QPoint ordinaryGrip = Grip(SettledFrame(ordinary));
   Drag(ordinaryGrip, ordinaryGrip + QPoint(80, 40));
   // The window manager handles the drags in order: once the second has resized its window,
   // the first has been dealt with.
@@ -214,21 +243,22 @@ struct PanelOnScreen {
 
 PanelOnScreen LookAtThePanel(TForm1& form) {
   QWidget* viewport = form.ScrollArea()->viewport();
-  const QImage screen = form.screen()->grabWindow(0).toImage();
+  // In the window's own pixels (these tests run unscaled).
+  const QImage screen = WindowImage(form.winId(), form.rect());
   const QImage panel = form.Panel1->grab().toImage();
+  const QPoint origin = viewport->mapTo(&form, QPoint());
   const QRect shown =
-      QRect(viewport->mapToGlobal(QPoint()), viewport->size())
-          .intersected(QRect(form.Panel1->mapToGlobal(QPoint()), form.Panel1->size()));
+      QRect(origin, viewport->size())
+          .intersected(QRect(form.Panel1->mapTo(&form, QPoint()), form.Panel1->size()));
   PanelOnScreen seen;
   for (int y = shown.top(); y <= shown.bottom(); ++y) {
     for (int x = shown.left(); x <= shown.right(); ++x) {
       ++seen.compared;
-      if (screen.pixel(x, y) != panel.pixel(form.Panel1->mapFromGlobal(QPoint(x, y))))
+      if (screen.pixel(x, y) != panel.pixel(form.Panel1->mapFrom(&form, QPoint(x, y))))
         ++seen.differing;
     }
   }
-  const QRect picture(viewport->mapToGlobal(QPoint()),
-                      QSize(viewport->width(), shown.top() - viewport->mapToGlobal(QPoint()).y()));
+  const QRect picture(origin, QSize(viewport->width(), shown.top() - origin.y()));
   for (int y = picture.top(); y <= picture.bottom(); ++y)
     for (int x = picture.left(); x <= picture.right(); ++x)
       if ((screen.pixel(x, y) & 0xFFFFFF) == 0) ++seen.blackInPicture;
@@ -319,6 +349,75 @@ TEST_F(FramedWindowTest, MessageBoxOffersOnlyClose) {
   EXPECT_FALSE(Contains(allowed, "_NET_WM_ACTION_MAXIMIZE_HORZ"));
   EXPECT_FALSE(Contains(allowed, "_NET_WM_ACTION_MAXIMIZE_VERT"));
   EXPECT_FALSE(Contains(allowed, "_NET_WM_ACTION_MINIMIZE"));
+}
+
+// The user is offered maximising, minimising and closing the window, as the window manager
+// tells pagers and taskbars (and most managers draw the frame's buttons from); asked as the
+// user asks, the manager maximises the window over the screen and restores it.
+TEST_F(FramedWindowTest, TheUserCanMaximiseAndRestoreIt) {
+  std::vector<std::string> allowed;
+  WaitFor([&] {
+    allowed = AtomNames(form->winId(), "_NET_WM_ALLOWED_ACTIONS");
+    return Contains(allowed, "_NET_WM_ACTION_MAXIMIZE_VERT");
+  });
+  for (const char* action : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT",
+                             "_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_CLOSE"})
+    EXPECT_TRUE(Contains(allowed, action)) << action << " is not offered";
+  ExpectMaximisedAndRestored(*form, [&](bool maximise) { AskAsTheUser(*form, maximise); });
+}
+
+// The square windows fluxbox draws its title bar's buttons in, right of the title, from left
+// to right: minimise, maximise, close, as fluxbox sets them out unless told otherwise.
+std::vector<QRect> TitleBarButtons(const WindowFrame& frame) {
+  xcb_connection_t* c = XConnection();
+  const auto children = [c](xcb_window_t window) {
+    std::vector<std::pair<xcb_window_t, QRect>> found;
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr);
+    if (tree == nullptr) return found;
+    const xcb_window_t* child = xcb_query_tree_children(tree);
+    for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+      xcb_get_geometry_reply_t* g =
+          xcb_get_geometry_reply(c, xcb_get_geometry(c, child[i]), nullptr);
+      xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(
+          c, xcb_translate_coordinates(c, child[i], g != nullptr ? g->root : XCB_NONE, 0, 0),
+          nullptr);
+      if (g != nullptr && at != nullptr)
+        found.emplace_back(child[i], QRect(at->dst_x, at->dst_y, g->width, g->height));
+      free(g);
+      free(at);
+    }
+    free(tree);
+    return found;
+  };
+  std::vector<QRect> buttons;
+  for (const auto& [bar, barRect] : children(frame.frame)) {
+    if (barRect.top() > frame.outer.top() + 2 || barRect.height() > 40 ||
+        barRect.width() < frame.outer.width() / 2)
+      continue;
+    for (const auto& [button, rect] : children(bar))
+      if (rect.width() == rect.height() && rect.center().x() > barRect.center().x())
+        buttons.push_back(rect);
+  }
+  std::sort(buttons.begin(), buttons.end(),
+            [](const QRect& a, const QRect& b) { return a.x() < b.x(); });
+  return buttons;
+}
+
+// What fluxbox offers is its frame's buttons (it tells pagers it allows maximising whatever the
+// window asks): the maximise button there maximises the window. (Pressed again, it restores
+// the window but deletes _NET_WM_STATE, which Qt does not follow: the window is restored here
+// as a taskbar restores it.)
+TEST_F(FramedWindowTest, TheFramesMaximiseButtonMaximises) {
+  if (!BorderDragMoves(*form)) GTEST_SKIP() << "the buttons are found in fluxbox's frame only";
+  const std::vector<QRect> buttons = TitleBarButtons(SettledFrame(*form));
+  ASSERT_EQ(buttons.size(), 3u) << "minimise, maximise and close";
+  ExpectMaximisedAndRestored(*form, [&](bool maximise) {
+    if (maximise) {
+      Click(buttons[1].center());
+    } else {
+      AskAsTheUser(*form, false);
+    }
+  });
 }
 
 }  // namespace
