@@ -13,6 +13,9 @@ namespace {
 const QString TranslationFolder = QStringLiteral(":/i18n");
 const QString TranslationPrefix = QStringLiteral("buoyancy_");
 
+// The translation in use, owned by the application; none for the original texts.
+QPointer<QTranslator> installed;
+
 }  // namespace
 
 QStringList TranslatedLanguages() {
@@ -43,8 +46,7 @@ QString ChosenLanguage(const std::optional<QString>& flag, const QString& enviro
 }
 
 void UseLanguage(QCoreApplication& application, const QString& code) {
-  // One translation at a time, owned by the application.
-  static QPointer<QTranslator> installed;
+  // One translation at a time.
   if (installed != nullptr) {
     QCoreApplication::removeTranslator(installed);
     delete installed;
@@ -57,6 +59,13 @@ void UseLanguage(QCoreApplication& application, const QString& code) {
   } else {
     delete translator;
   }
+}
+
+QString ShownLanguage(const char* context, const char* source) {
+  if (installed != nullptr && !installed->translate(context, source).isEmpty()) {
+    return installed->language();
+  }
+  return QString::fromLatin1(qstrcmp(context, "TForm1") == 0 ? "ru" : "en");
 }
 
 }  // namespace buoyancy

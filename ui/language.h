@@ -24,4 +24,9 @@ QString ChosenLanguage(const std::optional<QString>& flag, const QString& enviro
 // translation into `application`, replacing one installed before; "original" removes it.
 void UseLanguage(QCoreApplication& application, const QString& code);
 
+// The language (BCP 47) the program shows `source`, a text of translation context `context`, in:
+// the installed translation's where it translates the text, else the original's (its labels,
+// context "TForm1", Russian; its other texts English).
+QString ShownLanguage(const char* context, const char* source);
+
 }  // namespace buoyancy
