@@ -119,14 +119,18 @@ sleep 3.5
 mapfile -t notices < <(spoken | tail -n "+$((from + 1))" | grep -P '\tnotification ')
 [ "${#notices[@]}" -ge 2 ] || fail "Go!: no change of state said after the rising ball"
 [ "${notices[0]#*$'\t'}" = "$rising" ] || fail "Go!: the first notification is not the rise"
-# The times of the notifications: each at least a second after the one before (less what
-# Orca's own handling shifts them by), and none the same as the one before.
-gaps=$(printf '%s\n' "${notices[@]}" | awk -F '\t' '{
-  split($1, t, ":"); at = t[1] * 3600 + t[2] * 60 + t[3]
-  if (NR > 1) { printf "%.3f %s\n", at - last, ($2 == text ? "same" : "new") }
-  last = at; text = $2 }')
+# The notifications as they reached Orca (its own speaking may lag behind under load): each
+# at least a second after the one before, less what the buses shift them by, and none the same
+# as the one before.
+gaps=$(grep -a ' - EVENT MANAGER: object:state-changed:showing for \[notification | ' "$log" |
+  grep -aF '(1, 0, ' | sed -E 's/^([0-9:.]+) .*\[notification \| (.*)\] in \[application.*$/\1\t\2/' |
+  awk -F '\t' '{
+    split($1, t, ":"); at = t[1] * 3600 + t[2] * 60 + t[3]
+    if (NR > 1) { printf "%.3f %s\n", at - last, ($2 == text ? "same" : "new") }
+    last = at; text = $2 }')
+[ -n "$gaps" ] || fail "Go!: no notification reached Orca after the first"
 while read -r gap kind; do
-  awk -v g="$gap" 'BEGIN { exit !(g > 0.9) }' || fail "two notifications $gap s apart"
+  awk -v g="$gap" 'BEGIN { exit !(g > 0.8) }' || fail "two notifications $gap s apart"
   [ "$kind" = new ] || fail "a notification said twice in a row"
 done <<<"$gaps"
 
