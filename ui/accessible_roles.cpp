@@ -15,7 +15,7 @@ namespace {
 constexpr const char* RoleProperty = "buoyancyAccessibleRole";
 constexpr const char* LanguageProperty = "buoyancyTextLanguage";
 
-// A widget in the role its RoleProperty gives; otherwise as Qt presents it.
+// A widget in the role its RoleProperty gives, presented otherwise as Qt presents any widget.
 class RoledWidget : public QAccessibleWidget {
  public:
   RoledWidget(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
@@ -174,7 +174,9 @@ QAccessibleInterface* MakeInterface(const QString& /*className*/, QObject* objec
   return new RoledWidget(widget, static_cast<QAccessible::Role>(role.toInt()));
 }
 
-void GiveRole(QWidget& widget, QAccessible::Role role) {
+}  // namespace
+
+void SetAccessibleRole(QWidget& widget, QAccessible::Role role) {
   // Consulted before Qt's own factory, which the application installed first.
   static const bool installed = [] {
     QAccessible::installFactory(&MakeInterface);
@@ -190,13 +192,9 @@ void GiveRole(QWidget& widget, QAccessible::Role role) {
   }
 }
 
-}  // namespace
-
-void SetAccessibleRole(QWidget& widget, QAccessible::Role role) { GiveRole(widget, role); }
-
 void SetTextLanguage(QLabel& label, const QString& code) {
   label.setProperty(LanguageProperty, code);
-  GiveRole(label, QAccessible::StaticText);
+  SetAccessibleRole(label, QAccessible::StaticText);
 }
 
 QString TextLanguage(const QLabel& label) { return label.property(LanguageProperty).toString(); }

@@ -8,9 +8,9 @@ class QWidget;
 
 namespace buoyancy {
 
-// Makes screen readers see `widget` in `role` (a window, a panel, an image, a notification)
-// rather than in the role Qt gives its class; a line edit keeps its own role and gets a text
-// interface that Orca reads whole. Takes effect at once, also where Qt had made the
+// Makes screen readers see `widget` in `role` (a window, a pane, an image, a notification)
+// rather than in the role Qt gives its class; a line edit, in role EditableText, gets a text
+// interface whose text Orca reads whole. Takes effect at once, also where Qt had made the
 // widget's accessible interface already: call it before the widget is shown.
 void SetAccessibleRole(QWidget& widget, QAccessible::Role role);
 
