@@ -56,8 +56,21 @@ import orca.debug
 if orca.debug.debugFile:
     orca.debug.debugFile.reconfigure(line_buffering=True)
 EOF
+# Orca refuses to start beside any other Orca of the same user, which it asks `pgrep -u UID -x
+# orca` about: a user's own screen reader, or this test run twice at once. This one has a
+# display and buses of its own and need not mind them: the pgrep it finds first knows no Orca.
+mkdir -p "$run/bin"
+cat >"$run/bin/pgrep" <<'EOF'
+#!/bin/sh
+case " $* " in *" -x orca "*) exit 1 ;; esac
+exec /usr/bin/pgrep "$@"
+EOF
+chmod +x "$run/bin/pgrep"
 log=$run/orca.log
-orca -u "$run/orca" --debug-file "$log" </dev/null >"$run/orca.out" 2>&1 &
+# No speech server: Orca logs each utterance before it would hand it on, and nothing is spoken
+# aloud (its speech-dispatcher client cannot start one).
+PATH=$run/bin:$PATH SPEECHD_CMD=/bin/false \
+  orca -u "$run/orca" --debug-file "$log" </dev/null >"$run/orca.out" 2>&1 &
 on_exit "kill $!"
 
 # Everything Orca has said so far, one utterance a line, as "HH:MM:SS.ffffff<TAB>TEXT".
