@@ -105,8 +105,6 @@ on_exit "kill $!"
 caption() { jq -r --arg n "$1" '.controls[] | select(.name == $n) | .caption' "$layout"; }
 go=$(caption BitBtn1)
 hears 0 20 "$go push button." || fail "the window's first focus, $go, unsaid"
-# The state the window opens in is the picture's description, not news.
-said_since 0 | grep -q '^notification' && fail "a notification before Go!"
 
 # Tab from Go! through every other control, in the designed tab order, and back to Go!.
 mapfile -t order < <(jq -r '[.controls[] | select(.kind != "label")] | sort_by(.tab)
@@ -122,6 +120,9 @@ for name in "${order[@]}"; do
     hears "$from" 5 "$(caption "$name") push button." || fail "$name unsaid"
   fi
 done
+
+# The state the window opens in is the picture's description, not news.
+said_since 0 | grep -q '^notification' && fail "a notification before Go!"
 
 # Go!: the ball's state as it changes, a notification at most once a second.
 from=$(count)
