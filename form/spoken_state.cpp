@@ -59,6 +59,13 @@ std::string StateSentence(const SimulationState& state, bool immersing, bool set
   return MotionSentence(MotionOf(state, immersing, settling));
 }
 
+bool SpokenStatePace::Due(const std::string& sentence, double nowMs) {
+  if (sentence == FSaid || nowMs - FSaidAt < IntervalMs) return false;
+  FSaid = sentence;
+  FSaidAt = nowMs;
+  return true;
+}
+
 const char* PictureName() { return English.Picture; }
 
 const char* NoPictureNote() { return English.NoPicture; }

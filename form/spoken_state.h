@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 
 #include "simulation_state.h"
@@ -31,6 +32,23 @@ const char* MotionSentence(BallMotion motion);
 // MotionSentence(MotionOf(...)): what the page's live region and the desktop picture's
 // accessible description say.
 std::string StateSentence(const SimulationState& state, bool immersing, bool settling);
+
+// Paces what is said of the ball, the same on the page and the desktop: each new state sentence
+// at most once a second. A change within the second is said once the second is over, and only
+// the latest one; a change undone within it is not said at all.
+class SpokenStatePace {
+ public:
+  // The least time between two sentences said, in ms.
+  static constexpr double IntervalMs = 1000;
+
+  // Whether `sentence`, the state sentence at `nowMs` (ms on a steady clock), is to be said now;
+  // called with the current sentence often (on each view refresh). The first is said at once.
+  bool Due(const std::string& sentence, double nowMs);
+
+ private:
+  std::string FSaid;
+  double FSaidAt = -std::numeric_limits<double>::infinity();
+};
 
 // The picture's accessible name: what the scene shows.
 const char* PictureName();

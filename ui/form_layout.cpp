@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "accessible_roles.h"
 #include "application_title.h"
 #include "caption_lines.h"
 #include "composed_surface.h"
@@ -98,11 +99,16 @@ class Controls {
     return widget;
   }
 
-  // Each field named by its label, for screen readers.
+  // Each field named by its label, for screen readers, and each label read in the language it
+  // is shown in.
   void NameFields() const {
     for (const DesignedControl& control : buoyancy::DesignedControls) {
       if (control.Kind == ControlKind::Label) {
-        Get<QLabel>(control.Name)->setBuddy(Get<QWidget>(control.Field));
+        auto* label = Get<QLabel>(control.Name);
+        auto* field = Get<QLineEdit>(control.Field);
+        label->setBuddy(field);
+        buoyancy::SetAccessibleRole(*field, QAccessible::EditableText);
+        buoyancy::SetTextLanguage(*label, buoyancy::ShownLanguage("TForm1", control.Caption));
       }
     }
   }
@@ -129,6 +135,8 @@ class Controls {
 }  // namespace
 
 void TForm1::CreateControls() {
+  // The window is a window to screen readers, not one more pane inside the application.
+  buoyancy::SetAccessibleRole(*this, QAccessible::Window);
   setWindowTitle(QString::fromUtf8(DesignedForm.Caption));
   setWindowIcon(buoyancy::ProgramIcon());
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -175,6 +183,7 @@ void TForm1::CreateControls() {
     FPicture->setFocusPolicy(Qt::NoFocus);
   }
   if (FPicture != nullptr) {
+    buoyancy::SetAccessibleRole(*FPicture, QAccessible::Graphic);
     FPicture->setAccessibleName(
         QCoreApplication::translate(buoyancy::SpokenStateContext, buoyancy::PictureName()));
     auto* fill = new QVBoxLayout(holder);
@@ -188,6 +197,9 @@ void TForm1::CreateControls() {
   auto* content = new QWidget;
   content->resize(ContentWidth, ContentHeight);
   Panel1 = new QFrame(content);
+  // A pane of controls: Qt presents a frame as a window's frame, which screen readers take for
+  // the window itself.
+  buoyancy::SetAccessibleRole(*Panel1, QAccessible::Pane);
   Panel1->setGeometry(DesignedPanel.Left, DesignedPanel.Top, DesignedPanel.Width,
                       DesignedPanel.Height);
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);

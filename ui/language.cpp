@@ -15,6 +15,9 @@ namespace {
 const QString TranslationFolder = QStringLiteral(":/i18n");
 const QString TranslationPrefix = QStringLiteral("buoyancy_");
 
+// The translation in use, owned by the application; none for the original texts.
+QPointer<QTranslator> installed;
+
 }  // namespace
 
 QStringList TranslatedLanguages() {
@@ -45,8 +48,7 @@ QString ChosenLanguage(const std::optional<QString>& flag, const QString& enviro
 }
 
 void UseLanguage(QCoreApplication& application, const QString& code) {
-  // One translation at a time, owned by the application.
-  static QPointer<QTranslator> installed;
+  // One translation at a time.
   if (installed != nullptr) {
     QCoreApplication::removeTranslator(installed);
     delete installed;
@@ -66,6 +68,13 @@ QString ShownText(const char* context, const char* source, const std::string& se
   // No translation: the original's own text.
   if (shown == QString::fromUtf8(source)) return shown;
   return QString::fromStdString(WithDecimalSeparator(shown.toStdString(), separator));
+}
+
+QString ShownLanguage(const char* context, const char* source) {
+  if (installed != nullptr && !installed->translate(context, source).isEmpty()) {
+    return installed->language();
+  }
+  return QString::fromLatin1(qstrcmp(context, "TForm1") == 0 ? "ru" : "en");
 }
 
 }  // namespace buoyancy

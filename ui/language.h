@@ -30,4 +30,9 @@ void UseLanguage(QCoreApplication& application, const QString& code);
 // original's text as it stands.
 QString ShownText(const char* context, const char* source, const std::string& separator);
 
+// The language (BCP 47) the program shows `source`, a text of translation context `context`, in:
+// the installed translation's where it translates the text, else the original's (its labels,
+// context "TForm1", Russian; its other texts English).
+QString ShownLanguage(const char* context, const char* source);
+
 }  // namespace buoyancy

@@ -22,6 +22,7 @@
 #include "lighting.h"
 #include "message_boxes.h"
 #include "number_text.h"
+#include "state_notice.h"
 #include "timer_switch.h"
 #include "typed_text_batch.h"
 #include "view_setup.h"
@@ -40,6 +41,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), FormCore(static_cast<FormView
   // The application's default locale is the system's; the program never sets another.
   SetDecimalSeparator(buoyancy::DecimalSeparator(QLocale()));
   CreateControls();
+  FStateNotice = new buoyancy::StateNotice(this);
+  FStateClock.start();
   FTypedText = new buoyancy::TypedTextBatch(this, {Edit1, Edit2, Edit3});
 
   Timer1 = MakeTimer(this);
@@ -90,11 +93,13 @@ void TForm1::FormDestroy() {
 }
 
 void TForm1::FormResize() {
-  // The picture's description says what the ball is doing; a change is announced.
-  if (FPicture != nullptr) {
+  // What the ball is doing: the picture's description, and announced by the notice.
+  const std::string state = StateSentence();
+  if (FStatePace.Due(state, static_cast<double>(FStateClock.nsecsElapsed()) / 1e6)) {
     const QString sentence =
-        QCoreApplication::translate(buoyancy::SpokenStateContext, StateSentence().c_str());
-    if (FPicture->accessibleDescription() != sentence) FPicture->setAccessibleDescription(sentence);
+        QCoreApplication::translate(buoyancy::SpokenStateContext, state.c_str());
+    if (FPicture != nullptr) FPicture->setAccessibleDescription(sentence);
+    FStateNotice->Say(sentence);
   }
   if (FQuadric == nullptr || !FDeviceContext->MakeCurrent()) return;
   const QRect outer = frameGeometry();

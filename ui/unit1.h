@@ -2,12 +2,14 @@
 
 #include <GL/glu.h>
 
+#include <QElapsedTimer>
 #include <QWidget>
 #include <string>
 
 #include "drawing_surface.h"
 #include "form_core.h"
 #include "form_view.h"
+#include "spoken_state.h"
 
 class QFrame;
 class QLabel;
@@ -18,8 +20,9 @@ class QScrollArea;
 class QTimer;
 
 namespace buoyancy {
+class StateNotice;
 class TypedTextBatch;
-}
+}  // namespace buoyancy
 
 // The program's only window: the picture over the whole client area, the panel of fields and
 // buttons along the bottom, and the three timers. Every behaviour is one of its handlers; those
@@ -96,6 +99,10 @@ class TForm1 : public QWidget, private buoyancy::FormView, public buoyancy::Form
   // The widget placing FDeviceContext in the client area, behind the panel.
   QWidget* FPicture = nullptr;
   GLUquadric* FQuadric = nullptr;
+  // What the ball is doing, for screen readers: said at the pace the page says it too.
+  buoyancy::StateNotice* FStateNotice = nullptr;
+  buoyancy::SpokenStatePace FStatePace;
+  QElapsedTimer FStateClock;
   // Characters typed into the fields faster than the window takes them, put in together.
   buoyancy::TypedTextBatch* FTypedText = nullptr;
   // The client area's size while neither maximised nor full screen.

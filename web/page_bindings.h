@@ -44,8 +44,8 @@ void FirstFrameDrawn();
 // The picture's text alternative (its accessible name): `name`, a source text in `context`.
 void SetPictureName(const char* context, const char* name);
 
-// Hands the live region the current state sentence (a source text in `context`); it speaks
-// each change, at most about once a second.
+// Puts the state sentence (a source text in `context`) in the live region, which speaks it: the
+// form hands each change over at most once a second.
 void SetStateSentence(const char* context, const char* sentence);
 
 // Puts `note` (a source text in `context`) in the picture's place: the browser cannot draw it.

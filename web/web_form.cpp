@@ -1,8 +1,9 @@
 #include "web_form.h"
 
+#include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
-#include <utility>
+#include <string>
 
 #include "page_bindings.h"
 #include "scene.h"
@@ -89,10 +90,10 @@ void TForm1::FormResize() {
 }
 
 void TForm1::SpeakState() {
-  std::string sentence = StateSentence();
-  if (sentence == FSpokenState) return;
-  FSpokenState = std::move(sentence);
-  web::SetStateSentence(buoyancy::SpokenStateContext, FSpokenState.c_str());
+  const std::string sentence = StateSentence();
+  if (FStatePace.Due(sentence, emscripten_get_now())) {
+    web::SetStateSentence(buoyancy::SpokenStateContext, sentence.c_str());
+  }
 }
 
 int TForm1::PaintRequested(double /*time*/, void* self) {

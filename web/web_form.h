@@ -8,6 +8,7 @@
 #include "form_core.h"
 #include "form_view.h"
 #include "page_timer.h"
+#include "spoken_state.h"
 #include "webgl_scene.h"
 
 // The window as a web page: the picture (a WebGL canvas showing the desktop's scene), the fields
@@ -33,7 +34,7 @@ class TForm1 : private buoyancy::FormView, public buoyancy::FormCore {
 
  private:
   static int PaintRequested(double time, void* self);
-  // Hands the live region the state sentence when it has changed.
+  // Hands the live region the state sentence when it is due (SpokenStatePace).
   void SpeakState();
   buoyancy::web::PageTimer& TimerOf(buoyancy::FormTimer timer);
 
@@ -53,6 +54,6 @@ class TForm1 : private buoyancy::FormView, public buoyancy::FormCore {
   bool FPaintPending = false;
   bool FFirstFrameDrawn = false;
   int FPictureResets = 0;  // the page's count of canvas resizes the scene has been told of
-  std::string FSpokenState;
+  buoyancy::SpokenStatePace FStatePace;
   bool FBoxOpen = false;
 };

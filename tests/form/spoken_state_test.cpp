@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "extended_literal.h"
@@ -152,6 +153,54 @@ TEST(StateSentenceTest, ARunWithTheDefaultsRisesOvershootsBobsAndFloats) {
 
   core.BitBtn2Click();
   EXPECT_EQ(core.StateSentence(), "The ball rests at the bottom of the vessel.");
+}
+
+TEST(SpokenStatePaceTest, SaysEachChangeAtMostOnceASecondAndOnlyTheLatest) {
+  struct Offer {
+    const char* sentence;
+    double atMs;
+    bool said;
+  };
+  const Offer offers[] = {
+      {"rests", 0, true},        // the first at once
+      {"rests", 5, false},       // no change
+      {"rising", 300, false},    // within the second
+      {"above", 600, false},     // within the second: replaces the one waiting
+      {"above", 1000, true},     // the second is over: the latest change
+      {"falling", 1200, false},  // within the next second ...
+      {"above", 1500, false},    // ... and undone: never said
+      {"above", 2100, false},    // the same as said
+      {"floating", 2999, true},  // a change, a second after the last one said
+      {"rising", 3998, false},   // 999 ms later
+      {"rising", 3999, true},    // exactly a second later
+  };
+  SpokenStatePace pace;
+  for (const Offer& offer : offers) {
+    EXPECT_EQ(pace.Due(offer.sentence, offer.atMs), offer.said)
+        << offer.sentence << " at " << offer.atMs << " ms";
+  }
+}
+
+TEST(SpokenStatePaceTest, TheDefaultRunEndsSayingTheBallFloats) {
+  QuietView view;
+  FormCore core(view);
+  core.Start(DefaultFormDef("."));
+  core.BitBtn1Click();
+  // The view refresh (every 5 ms) offers the sentence; the steps run on their own timers.
+  SpokenStatePace pace;
+  std::vector<std::pair<double, std::string>> said;
+  for (int ms = 0; ms < 12000; ms += 5) {
+    if (ms % 20 == 0) core.Timer4Timer();
+    if (ms % 10 == 0 && core.Settling()) core.Timer7Timer();
+    if (pace.Due(core.StateSentence(), ms)) said.emplace_back(ms, core.StateSentence());
+  }
+  ASSERT_GE(said.size(), 2u);
+  EXPECT_EQ(said.front().second, "The ball is rising through the liquid.");
+  EXPECT_EQ(said.back().second, "The ball is floating at the surface.");
+  for (std::size_t i = 1; i < said.size(); ++i) {
+    EXPECT_GE(said[i].first - said[i - 1].first, SpokenStatePace::IntervalMs) << i;
+    EXPECT_NE(said[i].second, said[i - 1].second) << i;
+  }
 }
 
 TEST(StateSentenceTest, AHeavyBallSinksAndRests) {
