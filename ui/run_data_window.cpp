@@ -64,7 +64,7 @@ RunDataWindow::RunDataWindow(QWidget* owner, const buoyancy::FormCore& core)
     series->attachAxis(series == FVelocity ? FVelocityAxis : FHeightAxis);
   }
   FChart = new QChartView(chart, this);
-  FChart->setMinimumSize(560, 320);
+  FChart->setMinimumSize(600, 340);
   FChart->setFocusPolicy(Qt::NoFocus);
 
   auto* values = new QGridLayout;
@@ -91,6 +91,11 @@ RunDataWindow::RunDataWindow(QWidget* owner, const buoyancy::FormCore& core)
   // Tab moves on to Save...; the arrow keys move between the cells.
   FTable->setTabKeyNavigation(false);
   FTable->verticalHeader()->hide();
+  FTable->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+  // All of the last rows in view, no scrolling.
+  FTable->setMinimumHeight(FTable->horizontalHeader()->sizeHint().height() +
+                           TableRows * FTable->verticalHeader()->defaultSectionSize() +
+                           2 * FTable->frameWidth() + 2);
   FTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   FTableName->setBuddy(FTable);
   FSave = new QPushButton(this);
@@ -192,11 +197,15 @@ void RunDataWindow::Refresh() {
   const buoyancy::Extended timeStep = FCore.Simulation().TimeStep;
   const buoyancy::Extended now = buoyancy::Extended(static_cast<long long>(rows)) * timeStep;
   if (rows > 0) {
+    // Round ticks; the curves reach the right edge only as the axis next widens.
     FTimeAxis->setRange(0, std::max(1.0, now.ToDouble()));
+    FTimeAxis->applyNiceNumbers();
     FSurface->replace({QPointF(0, buoyancy::SurfaceHeight.ToDouble()),
                        QPointF(FTimeAxis->max(), buoyancy::SurfaceHeight.ToDouble())});
     FHeightAxis->setRange(0, highest);
+    FHeightAxis->applyNiceNumbers();
     FVelocityAxis->setRange(std::min(-1.0, FLowVelocity), std::max(1.0, FHighVelocity));
+    FVelocityAxis->applyNiceNumbers();
   }
 
   const buoyancy::SimulationState& state = FCore.Simulation();

@@ -26,7 +26,7 @@ class RunDataWindow : public QWidget {
  public:
   static constexpr int RefreshMs = 100;
   // Rows the table keeps; points a curve keeps before it thins them to every other one.
-  static constexpr int TableRows = 10;
+  static constexpr int TableRows = 6;
   static constexpr int MaxPoints = 2000;
 
   // A window of its own, owned by `owner` (the main window), reading `core`; both outlive it.
