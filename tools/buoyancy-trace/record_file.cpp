@@ -164,7 +164,7 @@ RecordedFile ReadCsv(const std::string& text) {
           JsonStrings(number, comma == std::string::npos ? "" : line.substr(comma + 1));
       if (texts.size() != 4) Refuse(number, "a #go line without separator and three texts");
       go.Separator = texts[0];
-      for (int i = 0; i < 3; ++i) go.Texts[i] = texts[1 + i];
+      for (std::size_t i = 0; i < 3; ++i) go.Texts[i] = texts[1 + i];
       run.Gos.push_back(std::move(go));
     } else if (!line.empty() && line[0] == '#') {
       Refuse(number, "an unknown line '" + line.substr(0, 20) + "'");
