@@ -19,23 +19,42 @@ void FormCore::Start(const FormDef& def) {
 
 void FormCore::BitBtn1Click() {
   if (FEnded) return;
+  // The texts as entered: EnterParameters reads them before any box can open. The state is
+  // taken before too, for a run this Go! may begin: while idle no step runs in a box.
+  std::string density = FView.EditText(ParameterField::Density);
+  std::string radius = FView.EditText(ParameterField::Radius);
+  std::string mass = FView.EditText(ParameterField::Mass);
+  const SimulationState before = FState;
+  const bool wasImmersing = FImmersing;
   EnterParameters(FState, *this, *this, FDecimalSeparator);
+  if (!FRecord.Active() && FImmersing && !wasImmersing && !FEnded) FRecord.Begin(before);
+  // Steps that ran while a box was open are in the record before this Go!: the parameters
+  // are stored only once every box is closed.
+  FRecord.Go(FDecimalSeparator, std::move(density), std::move(radius), std::move(mass));
 }
 
 void FormCore::BitBtn2Click() {
   if (FEnded) return;
   Restart(FState, *this);
+  FRecord.End(RecordEnd::Restart);
 }
 
-void FormCore::Timer4Timer() { ImmersionStep(FState, *this); }
+void FormCore::Timer4Timer() {
+  ImmersionStep(FState, *this);
+  FRecord.Immersed(FState, FSettling);
+}
 
-void FormCore::Timer7Timer() { SettlingStep(FState); }
+void FormCore::Timer7Timer() {
+  SettlingStep(FState);
+  FRecord.Settled();
+}
 
 std::string FormCore::StateSentence() const {
   return buoyancy::StateSentence(FState, FImmersing, FSettling);
 }
 
 void FormCore::StopTimers() {
+  FRecord.End(RecordEnd::Exit);
   FImmersing = FSettling = false;
   FView.SetTimerEnabled(FormTimer::Timer1, false);
   FView.SetTimerEnabled(FormTimer::Timer4, false);

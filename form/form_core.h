@@ -6,6 +6,7 @@
 #include "form_defaults.h"
 #include "form_view.h"
 #include "parameter_entry.h"
+#include "run_record.h"
 #include "simulation_state.h"
 #include "spoken_state.h"
 
@@ -25,14 +26,16 @@ class FormCore : private StepTimers, private ParameterForm {
   // takes its creation values, TimeStep from the immersion interval.
   void Start(const FormDef& def);
   // Go!: enters the three fields (see EnterParameters) with the current decimal separator.
+  // The Go! that starts the immersion begins a run in the record; a later one goes into it.
   void BitBtn1Click();
-  // Restart: both step timers off, the ball back at the bottom, the fields left alone.
+  // Restart: both step timers off, the ball back at the bottom, the fields left alone; the
+  // record's run ends.
   void BitBtn2Click();
   // Immersion timer tick.
   void Timer4Timer();
   // Settling timer tick.
   void Timer7Timer();
-  // Switches all three timers off.
+  // Switches all three timers off: the program is ending, and so is the record's run.
   void StopTimers();
   // For a front end that cannot close: from now on Go! and Restart do nothing and no step
   // switches a timer on. The caller stops the timers.
@@ -43,6 +46,9 @@ class FormCore : private StepTimers, private ParameterForm {
   void SetDecimalSeparator(std::string separator) { FDecimalSeparator = std::move(separator); }
   const std::string& DecimalSeparator() const { return FDecimalSeparator; }
   const SimulationState& Simulation() const { return FState; }
+  // The run going on, or the last one, step by step (see RunRecord).
+  const RunRecord& Record() const { return FRecord; }
+  RunRecord& Record() { return FRecord; }
   // Whether the immersion (Timer4) and settling (Timer7) steps are switched on.
   bool Immersing() const { return FImmersing; }
   bool Settling() const { return FSettling; }
@@ -69,6 +75,7 @@ class FormCore : private StepTimers, private ParameterForm {
   bool FEnded = false;
   bool FImmersing = false;
   bool FSettling = false;
+  RunRecord FRecord;
 };
 
 }  // namespace buoyancy

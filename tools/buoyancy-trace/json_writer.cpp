@@ -1,5 +1,6 @@
 #include "json_writer.h"
 
+#include "json_string.h"
 #include "real_text.h"
 #include "trace_columns.h"
 
@@ -9,39 +10,6 @@ namespace {
 
 std::string NameOrNull(const std::string& name) { return name.empty() ? "null" : JsonString(name); }
 }  // namespace
-
-std::string JsonString(const std::string& s) {
-  std::string out = "\"";
-  for (const char c : s) {
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          static const char hex[] = "0123456789abcdef";
-          out += "\\u00";
-          out += hex[(c >> 4) & 0xF];
-          out += hex[c & 0xF];
-        } else {
-          out += c;
-        }
-    }
-  }
-  return out + '"';
-}
 
 JsonWriter::JsonWriter(std::FILE* out, bool exact, long long steps, std::string_view separator)
     : buffer_(out), exact_(exact) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "buffered_output.h"
+#include "json_string.h"
 #include "row_sink.h"
 
 namespace buoyancy::trace {
@@ -38,8 +39,5 @@ class JsonWriter final : public StreamSink {
   bool firstRow_ = true;
   bool finished_ = false;
 };
-
-// s as a JSON string literal, quotes included.
-std::string JsonString(const std::string& s);
 
 }  // namespace buoyancy::trace
