@@ -99,4 +99,11 @@ Bitte eine Zahl bis höchstens 0,5 eingeben.</translation>
         <translation>Fehler</translation>
     </message>
 </context>
+<context>
+    <name>CaptionBar</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
 </TS>

@@ -99,4 +99,11 @@ Please enter a number no greater than 0.5.</translation>
         <translation>error</translation>
     </message>
 </context>
+<context>
+    <name>CaptionBar</name>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
 </TS>

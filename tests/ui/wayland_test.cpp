@@ -1,7 +1,11 @@
 // The window under Qt's wayland platform, on weston's headless compositor (started by
 // on_desktop.sh): the picture is drawn behind the panel, judged from weston's own screenshot.
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
@@ -10,6 +14,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "box_driver.h"
 #include "picture.h"
 #include "window_fixture.h"
 
@@ -86,6 +91,77 @@ TEST_F(WindowTest, PictureDrawnBehindThePanel) {
   }
   // The ball, 0.15 m across, is a small disc at the vessel's bottom.
   EXPECT_GT(DrawnPixels(moving, box), DrawnPixels(still, box) + 15) << "no ball drawn";
+}
+
+// Whether `part` appears in `shot` pixel for pixel, each channel within `tolerance`, but for
+// a hundredth of its pixels (where weston's sampling may round an edge differently).
+bool Shows(const QImage& shot, const QImage& part, int tolerance = 8) {
+  const QImage s = shot.convertToFormat(QImage::Format_RGB32);
+  const QImage p = part.convertToFormat(QImage::Format_RGB32);
+  if (p.isNull() || p.width() > s.width() || p.height() > s.height()) return false;
+  const auto near = [&](QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) <= tolerance &&
+           std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+           std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+  };
+  const int allowed = p.width() * p.height() / 100;
+  for (int y = 0; y + p.height() <= s.height(); ++y) {
+    for (int x = 0; x + p.width() <= s.width(); ++x) {
+      int off = 0;
+      for (int v = 0; v < p.height() && off <= allowed; ++v) {
+        const auto* row = reinterpret_cast<const QRgb*>(s.constScanLine(y + v)) + x;
+        const auto* want = reinterpret_cast<const QRgb*>(p.constScanLine(v));
+        for (int u = 0; u < p.width() && off <= allowed; ++u)
+          if (!near(row[u], want[u])) ++off;
+      }
+      if (off <= allowed) return true;
+    }
+  }
+  return false;
+}
+
+// A message box offers the user only its close button, and its whole caption: Qt's own
+// frame, which adds minimise and maximise and cuts the caption between them, is left off, and
+// the box frames itself. Judged from the box's buttons and from weston's screenshot.
+TEST_F(WindowTest, MessageBoxOffersOnlyCloseWithItsWholeCaption) {
+  // Typed keys would crash Qt here: weston's headless seat has no keyboard.
+  form->Edit2->setText(QStringLiteral("0.9"));
+  QImage shot;
+  QImage bar;
+  bool closedByItsButton = false;
+  const auto boxes = ClickServingBoxes(form->BitBtn1, {}, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+    EXPECT_TRUE(box->windowHandle()->frameMargins().isNull()) << "Qt frames the box";
+    // What the frame offers: every button beside the box's own OK.
+    QList<QAbstractButton*> offered;
+    for (QAbstractButton* button : box->findChildren<QAbstractButton*>())
+      if (!box->buttons().contains(button)) offered << button;
+    ASSERT_EQ(offered.size(), 1);
+    EXPECT_EQ(offered.front()->accessibleName(), QStringLiteral("Close"));
+    const auto* caption = box->findChild<QLabel*>(QStringLiteral("caption"));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), box->windowTitle());
+    EXPECT_GE(caption->width(), caption->fontMetrics().horizontalAdvance(caption->text()));
+    EXPECT_TRUE(box->rect().contains(QRect(caption->mapTo(box, QPoint()), caption->size())));
+    // The caption bar on the screen as the box draws it.
+    QWidget* captionBar = caption->parentWidget();
+    QTest::qWait(300);
+    bar = captionBar->grab().toImage();
+    shot = Screenshot();
+    if (const char* keep = std::getenv("BUOYANCY_KEEP_SCREENSHOTS")) {
+      shot.save(QString::fromUtf8(keep) + QStringLiteral("/box.png"));
+      bar.save(QString::fromUtf8(keep) + QStringLiteral("/bar.png"));
+    }
+    offered.front()->click();
+    closedByItsButton = WaitFor([&] { return !box->isVisible(); });
+  });
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes.front().title, QStringLiteral("ui_wayland_tests"));
+  EXPECT_TRUE(closedByItsButton) << "the close button left the box open";
+  ASSERT_FALSE(shot.isNull()) << "no screenshot from weston";
+  EXPECT_TRUE(Shows(shot, bar)) << "the caption bar is not on the screen";
 }
 
 // Maximise fills the output, asked for by the program or by the maximise button Qt draws in
