@@ -2,19 +2,25 @@
 # Runs a test program on a desktop of its own: a private Xvfb (with a window manager, or none),
 # or weston's headless Wayland compositor.
 #   on_desktop.sh openbox|icewm|fluxbox|xfwm4|none|weston|weston-session [--screen WxH]
-#                 PROGRAM [ARGS...]
+#                 [--scale N] PROGRAM [ARGS...]
 # weston runs the program with QT_QPA_PLATFORM=wayland; weston-session leaves Qt to choose, as
-# in a Wayland session (XDG_SESSION_TYPE=wayland, and a DISPLAY that Qt must not use).
+# in a Wayland session (XDG_SESSION_TYPE=wayland, and a DISPLAY that Qt must not use). The
+# screen is WxH in pixels of the desktop (1280x1024 by default); --scale N (weston only) shows
+# it on an output of N device pixels to each of them, as a high-density screen is.
 # Reports the test skipped (status 77) when the desktop's programs are not installed, unless
 # BUOYANCY_DESKTOPS_REQUIRED is set, as the test command sets it.
 set -euo pipefail
 desktop=$1
 shift
 screen=1280x1024
-if [ "${1:-}" = --screen ]; then
-  screen=$2
-  shift 2
-fi
+scale=1
+while true; do
+  case "${1:-}" in
+    --screen) screen=$2; shift 2 ;;
+    --scale) scale=$2; shift 2 ;;
+    *) break ;;
+  esac
+done
 
 skip() {
   if [ -n "${BUOYANCY_DESKTOPS_REQUIRED:-}" ]; then
@@ -47,7 +53,8 @@ if [ "$desktop" = weston ] || [ "$desktop" = weston-session ]; then
     skip "Qt's wayland platform (qt6-wayland) is not installed"
   # --debug lets weston-screenshooter take screenshots.
   weston --backend=headless-backend.so --use-gl --socket=buoyancy-test --debug \
-    --width="${screen%x*}" --height="${screen#*x}" --idle-time=0 \
+    --width="${screen%x*}" --height="${screen#*x}" --scale="$scale" \
+    --idle-time=0 \
     </dev/null >"$runtime/weston.log" 2>&1 &
   on_exit "kill $!"
   wait_until 10 test -S "$runtime/buoyancy-test" || { cat "$runtime/weston.log" >&2; exit 1; }
@@ -63,6 +70,7 @@ if [ "$desktop" = weston ] || [ "$desktop" = weston-session ]; then
   exit
 fi
 
+[ "$scale" = 1 ] || { echo "--scale is for weston; X11 scales with QT_SCALE_FACTOR" >&2; exit 2; }
 command -v Xvfb >/dev/null || skip "Xvfb is not installed"
 XVFB_SCREEN=${screen}x24 launch_xvfb "$runtime/xvfb.log" || { cat "$runtime/xvfb.log" >&2; exit 1; }
 on_exit "kill $XVFB_PID"

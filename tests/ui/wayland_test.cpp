@@ -6,11 +6,13 @@
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
+#include <QOpenGLWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QWindow>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 
@@ -29,6 +31,16 @@ QImage Screenshot() {
   if (!shooter.waitForFinished(10000) || shooter.exitCode() != 0) return {};
   const QStringList shots = QDir(dir.path()).entryList({QStringLiteral("*.png")});
   return shots.isEmpty() ? QImage() : QImage(dir.filePath(shots.front()));
+}
+
+// The first screenshot, taken again and again for up to 10 s, for which `shows` holds, or the
+// last one taken. weston shows a frame some time after the program has presented it, longer
+// on a busy machine.
+template <typename Shows>
+QImage ScreenshotShowing(Shows shows) {
+  QImage shot;
+  QTest::qWaitFor([&] { return !(shot = Screenshot()).isNull() && shows(shot); }, 10000);
+  return shot;
 }
 
 // The picture's clear colour as weston's screenshot gives it (its red within a few units).
@@ -58,39 +70,80 @@ TEST_F(WindowTest, PictureDrawnBehindThePanel) {
   ASSERT_NE(picture, nullptr);
   ASSERT_EQ(form->Surface(), nullptr) << "no native window on wayland";
   ASSERT_TRUE(WaitFor([&] { return picture->PresentedFrames() >= 3; }));
-  QTest::qWait(300);
 
-  const QImage still = Screenshot();
+  // The screenshot is in the output's device pixels, the widgets in the desktop's.
+  const qreal scale = form->devicePixelRatioF();
+  const auto device = [scale](int length) { return static_cast<int>(std::lround(length * scale)); };
+  QWidget* viewport = form->ScrollArea()->viewport();
+  const int panelTop = form->Panel1->mapTo(viewport, QPoint()).y();
+  const QImage still = ScreenshotShowing([&](const QImage& shot) {
+    return std::abs(BackgroundBox(shot).height() - device(panelTop)) <= 2;
+  });
   ASSERT_FALSE(still.isNull()) << "no screenshot from weston";
   const QRect box = BackgroundBox(still);
-  QWidget* viewport = form->ScrollArea()->viewport();
   // The picture fills the width inside the scroll bar; the panel hides its bottom.
-  EXPECT_NEAR(box.width(), viewport->width(), 2);
-  const int panelTop = form->Panel1->mapTo(viewport, QPoint()).y();
-  EXPECT_NEAR(box.height(), panelTop, 2);
-  // The vessel: the bottom's line in the ambient colour across the picture's middle.
-  int vessel = 0;
-  for (int y = box.top(); y <= box.bottom(); ++y)
-    if (Near(still.pixelColor(box.center().x(), y), 51, 36, 0, 3)) ++vessel;
-  EXPECT_GE(vessel, 2) << "the bottom and the surface lines";
-  // The panel in front of the picture: its grey right below, with its labels.
+  EXPECT_NEAR(box.width(), device(viewport->width()), 2);
+  EXPECT_NEAR(box.height(), device(panelTop), 2);
+  // The vessel's lines where the view puts them in a viewport of the whole picture's device
+  // pixels, with the aspect ratio of the window's frame.
+  const QRect outer = form->frameGeometry();
+  const ViewMapping map{device(form->Picture()->width()), device(form->Picture()->height()),
+                        static_cast<double>(outer.width()) / outer.height()};
+  const QImage shown = still.copy(QRect(box.topLeft(), QSize(map.width, map.height)));
+  const auto drawnNear = [&](int column, int row) {
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        if (!IsPictureBackground(shown.pixelColor(column + dx, row + dy))) return true;
+    return false;
+  };
+  const int middle = static_cast<int>(map.Column(2.5));
+  for (double y : {0.0, 8.0}) {
+    const int row = static_cast<int>(map.Row(y));
+    EXPECT_TRUE(drawnNear(middle, row)) << "no line at y " << y << ", row " << row;
+    EXPECT_TRUE(IsPictureBackground(shown.pixelColor(middle, row - 4))) << "above y " << y;
+    EXPECT_TRUE(IsPictureBackground(shown.pixelColor(middle, row + 4))) << "below y " << y;
+  }
+  for (double x : {-5.0, 5.0}) {
+    const int column = static_cast<int>(map.Column(x));
+    EXPECT_TRUE(drawnNear(column, static_cast<int>(map.Row(5.0)))) << "no wall at x " << x;
+  }
+  // The panel in front of the picture: its grey right below, with its labels (weston's red
+  // within a few units, as the picture's).
   int grey = 0;
   for (int x = box.left(); x <= box.right(); ++x)
-    if (Near(still.pixelColor(x, box.bottom() + 4), 180, 180, 180, 2)) ++grey;
+    if (Near(still.pixelColor(x, box.bottom() + device(4)), 180, 180, 180, 4)) ++grey;
   EXPECT_GT(grey, box.width() * 3 / 4);
 
   // Go! brings the ball up: more is drawn in the picture than before.
   form->BitBtn1->click();
   const int frames = picture->PresentedFrames();
   ASSERT_TRUE(WaitFor([&] { return picture->PresentedFrames() >= frames + 10; }));
-  const QImage moving = Screenshot();
+  const int before = DrawnPixels(still, box);
+  const QImage moving =
+      ScreenshotShowing([&](const QImage& shot) { return DrawnPixels(shot, box) > before + 15; });
   ASSERT_FALSE(moving.isNull());
   if (const char* keep = std::getenv("BUOYANCY_KEEP_SCREENSHOTS")) {
     still.save(QString::fromUtf8(keep) + QStringLiteral("/still.png"));
     moving.save(QString::fromUtf8(keep) + QStringLiteral("/moving.png"));
   }
   // The ball, 0.15 m across, is a small disc at the vessel's bottom.
-  EXPECT_GT(DrawnPixels(moving, box), DrawnPixels(still, box) + 15) << "no ball drawn";
+  EXPECT_GT(DrawnPixels(moving, box), before + 15) << "no ball drawn";
+}
+
+// The picture's size in device pixels is that of the buffer Qt has it drawn into, on a scaled
+// output too. (What is drawn does not show a wrong size: Qt sets the viewport to the whole
+// buffer before every paint.)
+TEST_F(WindowTest, PictureSizedInDevicePixels) {
+  auto* composed = qobject_cast<QOpenGLWidget*>(form->Picture());
+  ASSERT_NE(composed, nullptr);
+  buoyancy::PictureSurface* picture = form->DeviceContext();
+  ASSERT_TRUE(WaitFor([&] { return picture->PresentedFrames() >= 1; }));
+  const QSize buffer = composed->grabFramebuffer().size();
+  EXPECT_EQ(picture->PixelWidth(), buffer.width());
+  EXPECT_EQ(picture->PixelHeight(), buffer.height());
+  const qreal scale = composed->devicePixelRatioF();
+  EXPECT_EQ(buffer.width(), static_cast<int>(std::lround(composed->width() * scale)));
+  EXPECT_EQ(buffer.height(), static_cast<int>(std::lround(composed->height() * scale)));
 }
 
 // Whether `part` appears in `shot` pixel for pixel, each channel within `tolerance`, but for
