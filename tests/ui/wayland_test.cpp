@@ -231,8 +231,8 @@ TEST_F(WindowTest, MaximiseAndRestore) {
     const char* by;
     std::function<void(Qt::WindowState)> show;
   } ways[] = {
-      {"the program", [&](Qt::WindowState state) { form->setWindowState(state); }},
       {"the frame's button", [&](Qt::WindowState state) { window->setWindowStates(state); }},
+      {"the program", [&](Qt::WindowState state) { form->setWindowState(state); }},
   };
   for (const auto& way : ways) {
     SCOPED_TRACE(way.by);
