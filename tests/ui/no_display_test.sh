@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # The program started where no display can be reached ends with one line naming what it tried
 # and status 1; in a Wayland session whose compositor is gone it opens its window on the X
 # display where there is one.
