@@ -4,7 +4,17 @@
 # display where there is one.
 #   no_display_test.sh PROGRAM                 the displays that cannot be reached
 #   no_display_test.sh PROGRAM DISPLAY_FILE    the stale Wayland session beside that X display
+#   no_display_test.sh PROGRAM --reachable     the desktop it runs on (on_desktop.sh) is used
 program=$1
+if [ "${2:-}" = --reachable ]; then
+  # Still running after three seconds (timeout then ends it with status 124), without a word.
+  out=$(timeout 3 "$program" 2>&1)
+  rc=$?
+  if [ "$rc" -ne 124 ] || printf '%s' "$out" | grep -q '^buoyancy: '; then
+    echo "on a reachable display: status $rc"; printf '%s\n' "$out"; exit 1
+  fi
+  exit 0
+fi
 . "$(cd "$(dirname "$0")" && pwd)/../../scripts/xvfb.sh"
 runtime_dir fresh
 # Nothing listens at the runtime folder's Wayland name, as after a compositor has ended.
