@@ -36,18 +36,17 @@ namespace {
 constexpr int FrameLine = 1;
 
 // The bar along the top of a box that Qt does not frame: the box's caption and its close
-// button, in the colours of a selection, as an active window's caption.
+// button, in the box's own colours (the window text on the window's face, as Qt's frame has
+// them), set off from the message by the frame's line.
 class CaptionBar : public QFrame {
  public:
   explicit CaptionBar(QDialog& box) : QFrame(&box), box_(box) {
     setObjectName(QStringLiteral("captionBar"));
-    setBackgroundRole(QPalette::Highlight);
-    setForegroundRole(QPalette::HighlightedText);
-    setAutoFillBackground(true);
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(FrameLine);
     caption_ = new QLabel(box.windowTitle(), this);
     caption_->setObjectName(QStringLiteral("caption"));
     caption_->setTextFormat(Qt::PlainText);
-    caption_->setForegroundRole(QPalette::HighlightedText);
     QFont bold = caption_->font();
     bold.setBold(true);
     caption_->setFont(bold);
