@@ -39,7 +39,9 @@ QImage Screenshot() {
 template <typename Shows>
 QImage ScreenshotShowing(Shows shows) {
   QImage shot;
-  QTest::qWaitFor([&] { return !(shot = Screenshot()).isNull() && shows(shot); }, 10000);
+  // The caller judges the shot either way, and says what it lacks.
+  static_cast<void>(
+      QTest::qWaitFor([&] { return !(shot = Screenshot()).isNull() && shows(shot); }, 10000));
   return shot;
 }
 
