@@ -3,20 +3,27 @@
 # program of the same size with one OpenGL widget that only clears it on the same 5 ms timer.
 # Everything runs on a private Xvfb. Each figure is the median of several runs.
 #   bench/whole_program.sh [--runs N] [--build DIR] [--args "ARGS"]
+#   bench/whole_program.sh --weston [--runs N] [--build DIR]
 # (default 5 runs, build/default). ARGS are given to buoyancy for the CPU and memory figures
 # (--data, say); start-up is always measured without them.
+# --weston takes the CPU and memory figures under weston's headless compositor (Qt's wayland
+# platform) and, in the same runs, on the private Xvfb, each beside the floor on the same
+# desktop. Nothing can press Go! under headless weston, so on both desktops the window is the
+# program's own with Go! pressed from inside (bench/go_pressed.cpp) once its first frame is out.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root="$here/.."
 runs=5
 build="$root/build/default"
 args=
+weston=
 while [ $# -gt 0 ]; do
   case "$1" in
     --runs) runs=$2; shift 2 ;;
     --build) build=$2; shift 2 ;;
     --args) args=$2; shift 2 ;;
-    *) echo "usage: $0 [--runs N] [--build DIR] [--args ARGS]" >&2; exit 2 ;;
+    --weston) weston=1; shift ;;
+    *) echo "usage: $0 [--weston] [--runs N] [--build DIR] [--args ARGS]" >&2; exit 2 ;;
   esac
 done
 project="$build/ui/buoyancy"
@@ -67,7 +74,54 @@ measure() {
   kill "$pid"; wait "$pid" 2>/dev/null || true
 }
 
+# One run of PROGRAM (KIND names its figures) pressing Go! itself, on the desktop already
+# set up: CPU while moving, CPU while floating, peak RSS, measured at the moments measure uses.
+measure_inside() {
+  local program=$1 kind=$2 pid
+  "$program" >/dev/null 2>&1 &
+  pid=$!
+  sleep 2
+  cpu_per_second "$pid" 3 >>"$tmp/$kind.moving"
+  sleep 17
+  cpu_per_second "$pid" 10 >>"$tmp/$kind.floating"
+  awk '/^VmHWM:/ { print $2 / 1024 }' "/proc/$pid/status" >>"$tmp/$kind.peak"
+  kill "$pid"; wait "$pid" 2>/dev/null || true
+}
+
 tmp=$(mktemp -d)
+if [ -n "$weston" ]; then
+  inside="$build/bench/buoyancy_go_pressed"
+  # weston as the window tests start it (tests/ui/on_desktop.sh), at the same screen size.
+  weston --backend=headless-backend.so --use-gl --socket=buoyancy-bench --width=1280 \
+    --height=1024 --idle-time=0 </dev/null >"$tmp/weston.log" 2>&1 &
+  weston_pid=$!
+  on_exit "kill $weston_pid"
+  for _ in $(seq 1 100); do [ -S "$XDG_RUNTIME_DIR/buoyancy-bench" ] && break; sleep 0.1; done
+  [ -S "$XDG_RUNTIME_DIR/buoyancy-bench" ] || { cat "$tmp/weston.log" >&2; exit 1; }
+  for i in $(seq 1 "$runs"); do
+    echo "run $i of $runs" >&2
+    for kind in project floor; do
+      program=$inside
+      [ "$kind" = floor ] && program=$floor
+      (export WAYLAND_DISPLAY=buoyancy-bench QT_QPA_PLATFORM=wayland; unset DISPLAY
+       measure_inside "$program" "weston-$kind")
+      (export QT_QPA_PLATFORM=xcb; measure_inside "$program" "x11-$kind")
+    done
+  done
+  printf '%-28s %9s %9s %9s %9s %9s %9s\n' figure weston "floor(w)" X11 "floor(X)" weston/X11 "floors"
+  ratio() { awk -v p="$1" -v f="$2" 'BEGIN { printf (f > 0 ? "%.2f" : "-"), p / f }'; }
+  for figure in "CPU s per s, ball moving:moving" "CPU s per s, ball floating:floating" \
+                "peak resident memory (MiB):peak"; do
+    name=${figure%:*} key=${figure##*:}
+    wp=$(median <"$tmp/weston-project.$key"); wf=$(median <"$tmp/weston-floor.$key")
+    xp=$(median <"$tmp/x11-project.$key"); xf=$(median <"$tmp/x11-floor.$key")
+    printf '%-28s %9s %9s %9s %9s %9s %9s\n' "$name" "$wp" "$wf" "$xp" "$xf" "$(ratio "$wp" "$xp")" \
+      "$(ratio "$wf" "$xf")"
+  done
+  rm -rf "$tmp"
+  exit 0
+fi
+
 for i in $(seq 1 "$runs"); do
   echo "run $i of $runs" >&2
   measure "$project" project

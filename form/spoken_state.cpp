@@ -24,8 +24,8 @@ constexpr SpokenTexts English = {
         "The ball's motion has no finite value.",        // NotFinite
     },
     "A vessel of liquid seen from the side, with a ball in it",
-    "This browser cannot draw the picture: it has WebGL, which the picture is drawn with, "
-    "turned off or not available (a browser setting, a school policy or an old graphics "
+    "This program cannot draw the picture here: it is drawn with OpenGL (in a browser, WebGL), "
+    "which is turned off or not available (a setting, a school policy or an old graphics "
     "card). The fields, the buttons and the messages work as usual.",
 };
 

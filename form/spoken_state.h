@@ -53,7 +53,8 @@ class SpokenStatePace {
 // The picture's accessible name: what the scene shows.
 const char* PictureName();
 
-// The page's words where the browser cannot draw the picture (no WebGL).
+// The words shown in the picture's place where it cannot be drawn: the page without WebGL,
+// the window without OpenGL.
 const char* NoPictureNote();
 
 }  // namespace buoyancy

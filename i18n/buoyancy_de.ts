@@ -76,8 +76,8 @@ Bitte eine Zahl bis höchstens 0,5 eingeben.</translation>
         <translation>Ein Gefäß mit Flüssigkeit, von der Seite gesehen, mit einer Kugel darin</translation>
     </message>
     <message>
-        <source>This browser cannot draw the picture: it has WebGL, which the picture is drawn with, turned off or not available (a browser setting, a school policy or an old graphics card). The fields, the buttons and the messages work as usual.</source>
-        <translation>Dieser Browser kann das Bild nicht zeichnen: WebGL, womit das Bild gezeichnet wird, ist ausgeschaltet oder nicht verfügbar (eine Browsereinstellung, eine Schulrichtlinie oder eine alte Grafikkarte). Die Felder, die Schaltflächen und die Meldungen funktionieren wie gewohnt.</translation>
+        <source>This program cannot draw the picture here: it is drawn with OpenGL (in a browser, WebGL), which is turned off or not available (a setting, a school policy or an old graphics card). The fields, the buttons and the messages work as usual.</source>
+        <translation>Dieses Programm kann das Bild hier nicht zeichnen: Es wird mit OpenGL (in einem Browser: WebGL) gezeichnet, das ausgeschaltet oder nicht verfügbar ist (eine Einstellung, eine Schulrichtlinie oder eine alte Grafikkarte). Die Felder, die Schaltflächen und die Meldungen funktionieren wie gewohnt.</translation>
     </message>
 </context>
 <context>
@@ -180,6 +180,13 @@ Bitte eine Zahl bis höchstens 0,5 eingeben.</translation>
     <message>
         <source>The record is full: it stopped after %1 steps. The run goes on without it.</source>
         <translation>Die Aufzeichnung ist voll: Sie endete nach %1 Schritten. Der Lauf geht ohne sie weiter.</translation>
+    </message>
+</context>
+<context>
+    <name>CaptionBar</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 </TS>

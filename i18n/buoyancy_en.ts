@@ -76,8 +76,8 @@ Please enter a number no greater than 0.5.</translation>
         <translation>A vessel of liquid seen from the side, with a ball in it</translation>
     </message>
     <message>
-        <source>This browser cannot draw the picture: it has WebGL, which the picture is drawn with, turned off or not available (a browser setting, a school policy or an old graphics card). The fields, the buttons and the messages work as usual.</source>
-        <translation>This browser cannot draw the picture: it has WebGL, which the picture is drawn with, turned off or not available (a browser setting, a school policy or an old graphics card). The fields, the buttons and the messages work as usual.</translation>
+        <source>This program cannot draw the picture here: it is drawn with OpenGL (in a browser, WebGL), which is turned off or not available (a setting, a school policy or an old graphics card). The fields, the buttons and the messages work as usual.</source>
+        <translation>This program cannot draw the picture here: it is drawn with OpenGL (in a browser, WebGL), which is turned off or not available (a setting, a school policy or an old graphics card). The fields, the buttons and the messages work as usual.</translation>
     </message>
 </context>
 <context>
@@ -180,6 +180,13 @@ Please enter a number no greater than 0.5.</translation>
     <message>
         <source>The record is full: it stopped after %1 steps. The run goes on without it.</source>
         <translation>The record is full: it stopped after %1 steps. The run goes on without it.</translation>
+    </message>
+</context>
+<context>
+    <name>CaptionBar</name>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
 </context>
 </TS>

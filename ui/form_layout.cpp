@@ -163,8 +163,9 @@ void TForm1::CreateControls() {
   layout->addWidget(FScrollArea);
 
   // The picture fills the client area behind the scrolled controls and does not scroll.
-  // Without OpenGL there is no picture; the client area stays empty and the rest works on.
+  // Without OpenGL there is no picture; its place says why, and the rest works on.
   auto* holder = new QWidget(FScrollArea->viewport());
+  FPictureHolder = holder;
   if (buoyancy::PictureNeedsComposing()) {
     auto* composed = buoyancy::ComposedSurface::Create(holder);
     FDeviceContext = composed;
@@ -189,10 +190,23 @@ void TForm1::CreateControls() {
     auto* fill = new QVBoxLayout(holder);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(FPicture);
-    FScrollArea->viewport()->installEventFilter(this);
   } else {
-    delete holder;
+    FNoPicture = new QLabel(
+        QCoreApplication::translate(buoyancy::SpokenStateContext, buoyancy::NoPictureNote()));
+    FNoPicture->setTextFormat(Qt::PlainText);
+    FNoPicture->setWordWrap(true);
+    FNoPicture->setAlignment(Qt::AlignCenter);
+    // In the middle of the client area above the panel, which keeps its place when the
+    // window grows, and clear of the window's edges.
+    const int margin = DesignedForm.FontPixelSize * 2;
+    FNoPicture->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    FNoPicture->setMaximumHeight(DesignedPanel.Top - 2 * margin);
+    auto* fill = new QVBoxLayout(holder);
+    fill->setContentsMargins(margin, margin, margin, margin);
+    fill->addWidget(FNoPicture);
+    fill->addStretch();
   }
+  FScrollArea->viewport()->installEventFilter(this);
 
   auto* content = new QWidget;
   content->resize(ContentWidth, ContentHeight);
@@ -230,7 +244,7 @@ void TForm1::CreateControls() {
   content->setAutoFillBackground(false);
   // Only now, in the window, do the labels have the font they are drawn in.
   PlaceLabels();
-  if (FPicture != nullptr) FPicture->parentWidget()->lower();
+  holder->lower();
   if (FNativeSurface != nullptr) {
     Panel1->setAttribute(Qt::WA_DontCreateNativeAncestors);
     Panel1->setAttribute(Qt::WA_NativeWindow);

@@ -63,11 +63,14 @@ int main(int argc, char** argv) {
   }
 
   buoyancy::SetProgramFloatingPointEnvironment();
-  if (const std::string reason = buoyancy::MissingDisplayReason(command.platform, command.display);
-      !reason.empty()) {
-    std::fprintf(stderr, "buoyancy: %s\n", reason.c_str());
+  const buoyancy::DisplayChoice display =
+      buoyancy::ChooseDisplay(command.platform, command.display);
+  if (!display.failure.empty()) {
+    std::fprintf(stderr, "buoyancy: %s\n", display.failure.c_str());
     return 1;
   }
+  // Qt would first try the session's Wayland display, which cannot be reached, and say so.
+  if (!display.platform.empty()) qputenv("QT_QPA_PLATFORM", display.platform.c_str());
   QApplication application(argc, argv);
   // An unknown language is said once and the original texts shown: the program still starts.
   QString warning;

@@ -21,7 +21,9 @@ class CentredBox : public QMessageBox {
       : QMessageBox(icon, ApplicationTitle(), text, QMessageBox::NoButton, owner,
                     // No minimise button: the box goes down only with its owner.
                     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {}
+                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    FrameWithCloseOnly(*this);
+  }
 
  protected:
   void showEvent(QShowEvent* event) override {

@@ -144,10 +144,10 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  // The picture always covers the client area, which is the scroll area's viewport.
-  if (watched == FScrollArea->viewport() && event->type() == QEvent::Resize &&
-      FPicture != nullptr) {
-    FPicture->parentWidget()->setGeometry(FScrollArea->viewport()->rect());
+  // The picture, or the note in its place, always covers the client area, which is the
+  // scroll area's viewport.
+  if (watched == FScrollArea->viewport() && event->type() == QEvent::Resize) {
+    FPictureHolder->setGeometry(FScrollArea->viewport()->rect());
   }
   // Scrolling moves the content, an ordinary widget, and Qt moves no native window along with
   // an ordinary parent: the panel's window follows by hand.

@@ -54,6 +54,8 @@ class TForm1 : public QWidget, private buoyancy::FormView, public buoyancy::Form
   buoyancy::PictureSurface* DeviceContext() const { return FDeviceContext; }
   // The widget that holds the picture in the client area; null without a picture.
   QWidget* Picture() const { return FPicture; }
+  // The note said in the picture's place where no OpenGL can be had; null with a picture.
+  QLabel* NoPictureNote() const { return FNoPicture; }
   QScrollArea* ScrollArea() const { return FScrollArea; }
 
   void FormCreate();
@@ -98,6 +100,10 @@ class TForm1 : public QWidget, private buoyancy::FormView, public buoyancy::Form
   QOpenGLContext* FRenderContext = nullptr;
   // The widget placing FDeviceContext in the client area, behind the panel.
   QWidget* FPicture = nullptr;
+  // Where no OpenGL can be had: the note in the picture's place, behind the panel.
+  QLabel* FNoPicture = nullptr;
+  // Holds FPicture or FNoPicture over the whole client area.
+  QWidget* FPictureHolder = nullptr;
   GLUquadric* FQuadric = nullptr;
   // What the ball is doing, for screen readers: said at the pace the page says it too.
   buoyancy::StateNotice* FStateNotice = nullptr;

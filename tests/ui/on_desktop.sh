@@ -2,10 +2,12 @@
 # Runs a test program on a desktop of its own: a private Xvfb (with a window manager, or none),
 # or weston's headless Wayland compositor.
 #   on_desktop.sh openbox|icewm|fluxbox|xfwm4|mutter|metacity|marco|awesome|i3|none|weston|
-#                 weston-session [--screen WxH] [--dpi DPI] PROGRAM [ARGS...]
+#                 weston-session [--screen WxH] [--dpi DPI] [--scale N] PROGRAM [ARGS...]
 # --dpi gives the X display the resource Xft.dpi, as a desktop set to scale its screen does.
 # weston runs the program with QT_QPA_PLATFORM=wayland; weston-session leaves Qt to choose, as
-# in a Wayland session (XDG_SESSION_TYPE=wayland, and a DISPLAY that Qt must not use).
+# in a Wayland session (XDG_SESSION_TYPE=wayland, and a DISPLAY that Qt must not use). The
+# screen is WxH in pixels of the desktop (1280x1024 by default); --scale N (weston only) shows
+# it on an output of N device pixels to each of them, as a high-density screen is.
 # Reports the test skipped (status 77) when the desktop's programs are not installed, unless
 # BUOYANCY_DESKTOPS_REQUIRED is set, as the test command sets it.
 set -euo pipefail
@@ -13,9 +15,14 @@ desktop=$1
 shift
 screen=1280x1024
 dpi=
-while [ "${1:-}" = --screen ] || [ "${1:-}" = --dpi ]; do
-  if [ "$1" = --screen ]; then screen=$2; else dpi=$2; fi
-  shift 2
+scale=1
+while true; do
+  case "${1:-}" in
+    --screen) screen=$2; shift 2 ;;
+    --dpi) dpi=$2; shift 2 ;;
+    --scale) scale=$2; shift 2 ;;
+    *) break ;;
+  esac
 done
 
 skip() {
@@ -49,7 +56,8 @@ if [ "$desktop" = weston ] || [ "$desktop" = weston-session ]; then
     skip "Qt's wayland platform (qt6-wayland) is not installed"
   # --debug lets weston-screenshooter take screenshots.
   weston --backend=headless-backend.so --use-gl --socket=buoyancy-test --debug \
-    --width="${screen%x*}" --height="${screen#*x}" --idle-time=0 \
+    --width="${screen%x*}" --height="${screen#*x}" --scale="$scale" \
+    --idle-time=0 \
     </dev/null >"$runtime/weston.log" 2>&1 &
   on_exit "kill $!"
   wait_until 10 test -S "$runtime/buoyancy-test" || { cat "$runtime/weston.log" >&2; exit 1; }
@@ -65,6 +73,7 @@ if [ "$desktop" = weston ] || [ "$desktop" = weston-session ]; then
   exit
 fi
 
+[ "$scale" = 1 ] || { echo "--scale is for weston; X11 scales with QT_SCALE_FACTOR" >&2; exit 2; }
 command -v Xvfb >/dev/null || skip "Xvfb is not installed"
 XVFB_SCREEN=${screen}x24 launch_xvfb "$runtime/xvfb.log" || { cat "$runtime/xvfb.log" >&2; exit 1; }
 on_exit "kill $XVFB_PID"
