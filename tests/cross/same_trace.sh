@@ -24,6 +24,7 @@ cases=(
   "--exact --density 1E-3 --radius 0.33"
   "--exact --separator , --radius 0,2 --mass 3,7"
   "--exact --separator ٫ --radius 0٫2 --mass 3٫7"
+  "--format json --separator ٫ --radius 0٫2 --mass 3٫7 --steps 50"
   "--exact --steps 100000"
   "--steps 100000"
   "--format json --exact --radius 0.12345678901234567890123"

@@ -374,12 +374,16 @@ ExtendedBits BitsOf(long double value) {
   return bits;
 }
 
+// The writing is compared on glibc alone: mingw's printf rounds to nearest whatever the
+// rounding mode asks.
+#if defined(__GLIBC__)
 long double FromBits(ExtendedBits bits) {
   long double value = 0;
   std::memcpy(&value, &bits.Mantissa, sizeof bits.Mantissa);
   std::memcpy(reinterpret_cast<char*>(&value) + 8, &bits.SignExponent, sizeof bits.SignExponent);
   return value;
 }
+#endif
 
 long double PowerOfTen(long long n) {
   static const std::vector<long double> powers = [] {
@@ -423,6 +427,7 @@ std::optional<long double> Parse(const std::string& text) {
   return negative ? -acc : acc;
 }
 
+#if defined(__GLIBC__)
 std::string Format(long double value) {
   if (value != value) return "NAN";
   if (value - value != 0) return value < 0 ? "-INF" : "INF";
@@ -461,6 +466,7 @@ std::string Format(long double value) {
   }
   return text;
 }
+#endif
 
 }  // namespace reference
 
@@ -506,6 +512,7 @@ TEST(NumberTextAgainstTheX87, DividesOnceWhereverThePowerIsFinite) {
   }
 }
 
+#if defined(__GLIBC__)
 TEST(NumberTextAgainstTheX87, WritesTheDigitsTheCLibraryGives) {
   std::mt19937_64 random(2);
   for (int i = 0; i < 100000; ++i) {
@@ -530,6 +537,7 @@ TEST(NumberTextAgainstTheX87, WritesTheDigitsTheCLibraryGives) {
         << std::hex << bits.SignExponent << " " << bits.Mantissa;
   }
 }
+#endif
 #endif
 
 }  // namespace

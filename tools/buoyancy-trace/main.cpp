@@ -1,7 +1,5 @@
 // buoyancy-trace: runs the simulation of the buoyancy window without a window and writes the
 // trajectory as CSV or JSON, and as a chart, for worksheets, lab reports and tests.
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -16,6 +14,7 @@
 #include "plot_data.h"
 #include "plot_file.h"
 #include "presets.h"
+#include "program_arguments.h"
 #include "progress.h"
 #include "run_plan.h"
 #include "standard_streams.h"
@@ -53,10 +52,14 @@ int Print(const std::string& program, const std::string& text) {
 int main(int argc, char** argv) {
   SetProgramFloatingPointEnvironment();
   ReserveStandardStreams();
+  WriteStandardStreamsAsBytes();
 
-  const std::string program = argc > 0 ? argv[0] : "buoyancy-trace";
+  const std::vector<std::string> arguments = ProgramArguments(argc, argv);
+  const std::string program = arguments.empty() ? "buoyancy-trace" : arguments.front();
   std::string error;
-  const auto options = ParseTraceOptions(argc, argv, error);
+  const std::vector<const char*> argumentPointers = ArgumentPointers(arguments);
+  const auto options =
+      ParseTraceOptions(static_cast<int>(arguments.size()), argumentPointers.data(), error);
   if (!options) return Usage(program, error);
   if (options->Help) return Print(program, TraceUsage(program));
   if (options->ListPresets) return Print(program, PresetListing());
@@ -101,7 +104,7 @@ int main(int argc, char** argv) {
     sinks.push_back(plot.get());
   }
 
-  const bool progress = ShowsProgress(options->Steps, isatty(STDERR_FILENO) == 1);
+  const bool progress = ShowsProgress(options->Steps, StandardErrorIsTerminal());
   bool complete = true;
   for (EnteredRun& run : runs) {
     std::unique_ptr<ProgressMeter> meter;
