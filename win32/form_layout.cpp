@@ -212,40 +212,52 @@ void TForm1::LayOut(UINT dpi) {
 }
 
 void TForm1::UpdateScrolling() {
-  RECT client;
-  GetClientRect(Handle, &client);
-  const LONG_PTR style = GetWindowLongPtrW(Handle, GWL_STYLE);
+  // Showing or hiding a bar resizes the client area, which brings this here again: that call
+  // is left out, and the bars are worked out again until they settle.
+  if (FScrolling) return;
+  FScrolling = true;
   const int barWidth = SystemMetric(SM_CXVSCROLL, FDpi);
   const int barHeight = SystemMetric(SM_CYHSCROLL, FDpi);
-  // The client area without bars, and the bars the controls' extent needs there: one bar
-  // takes room from the other direction.
-  const int fullWidth = client.right + ((style & WS_VSCROLL) != 0 ? barWidth : 0);
-  const int fullHeight = client.bottom + ((style & WS_HSCROLL) != 0 ? barHeight : 0);
-  bool horizontal = FContentWidth > fullWidth;
-  bool vertical = FContentHeight > fullHeight;
-  if (horizontal && !vertical) vertical = FContentHeight > fullHeight - barHeight;
-  if (vertical && !horizontal) horizontal = FContentWidth > fullWidth - barWidth;
-  const int pageWidth = fullWidth - (vertical ? barWidth : 0);
-  const int pageHeight = fullHeight - (horizontal ? barHeight : 0);
-  FScrollX = horizontal ? std::clamp(FScrollX, 0, FContentWidth - pageWidth) : 0;
-  FScrollY = vertical ? std::clamp(FScrollY, 0, FContentHeight - pageHeight) : 0;
+  for (int pass = 0; pass < 3; ++pass) {
+    RECT client;
+    GetClientRect(Handle, &client);
+    const LONG_PTR style = GetWindowLongPtrW(Handle, GWL_STYLE);
+    const bool hadHorizontal = (style & WS_HSCROLL) != 0;
+    const bool hadVertical = (style & WS_VSCROLL) != 0;
+    // The client area without bars, and the bars the controls' extent needs there: one bar
+    // takes room from the other direction.
+    const int fullWidth = client.right + (hadVertical ? barWidth : 0);
+    const int fullHeight = client.bottom + (hadHorizontal ? barHeight : 0);
+    bool horizontal = FContentWidth > fullWidth;
+    bool vertical = FContentHeight > fullHeight;
+    if (horizontal && !vertical) vertical = FContentHeight > fullHeight - barHeight;
+    if (vertical && !horizontal) horizontal = FContentWidth > fullWidth - barWidth;
+    const int pageWidth = fullWidth - (vertical ? barWidth : 0);
+    const int pageHeight = fullHeight - (horizontal ? barHeight : 0);
+    FScrollX = horizontal ? std::clamp(FScrollX, 0, FContentWidth - pageWidth) : 0;
+    FScrollY = vertical ? std::clamp(FScrollY, 0, FContentHeight - pageHeight) : 0;
 
-  // A range the page covers hides its bar.
-  SCROLLINFO info = {};
-  info.cbSize = sizeof info;
-  info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-  info.nMax = horizontal ? FContentWidth - 1 : 0;
-  info.nPage = horizontal ? static_cast<UINT>(pageWidth) : 0;
-  info.nPos = FScrollX;
-  SetScrollInfo(Handle, SB_HORZ, &info, TRUE);
-  info.nMax = vertical ? FContentHeight - 1 : 0;
-  info.nPage = vertical ? static_cast<UINT>(pageHeight) : 0;
-  info.nPos = FScrollY;
-  SetScrollInfo(Handle, SB_VERT, &info, TRUE);
+    SCROLLINFO info = {};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    info.nMax = horizontal ? FContentWidth - 1 : 0;
+    info.nPage = horizontal ? static_cast<UINT>(pageWidth) : 0;
+    info.nPos = FScrollX;
+    SetScrollInfo(Handle, SB_HORZ, &info, TRUE);
+    info.nMax = vertical ? FContentHeight - 1 : 0;
+    info.nPage = vertical ? static_cast<UINT>(pageHeight) : 0;
+    info.nPos = FScrollY;
+    SetScrollInfo(Handle, SB_VERT, &info, TRUE);
+    ShowScrollBar(Handle, SB_HORZ, horizontal);
+    ShowScrollBar(Handle, SB_VERT, vertical);
+    if (horizontal == hadHorizontal && vertical == hadVertical) break;
+  }
+  FScrolling = false;
 
   SetWindowPos(Panel1, nullptr, Scaled(DesignedPanel.Left, FDpi) - FScrollX,
                Scaled(DesignedPanel.Top, FDpi) - FScrollY, 0, 0,
                SWP_NOZORDER | SWP_NOSIZE | SWP_NOACTIVATE);
+  RECT client;
   GetClientRect(Handle, &client);
   SetWindowPos(Picture, nullptr, 0, 0, client.right, client.bottom,
                SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);

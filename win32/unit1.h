@@ -85,6 +85,7 @@ class TForm1 : private buoyancy::FormView, public buoyancy::FormCore {
   // The controls' extent at the current dots per inch: the panel's right and bottom edges.
   int FContentWidth = 0;
   int FContentHeight = 0;
+  bool FScrolling = false;  // while UpdateScrolling shows or hides a bar
   int FScrollX = 0;
   int FScrollY = 0;
   // Per timer (Timer1, Timer4, Timer7): its interval and whether it runs.

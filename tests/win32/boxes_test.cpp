@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "number_text.h"
+#include "parameter_entry.h"
+#include "program_window.h"
+#include "wide_text.h"
+
+namespace {
+
+const std::vector<std::wstring> OnlyOk = {L"OK"};
+// The application's title, buoyancy.exe's name up to its dot.
+const std::wstring Title = L"buoyancy";
+
+// The out-of-range values come up one box at a time, in the order radius, mass, density, each
+// until it is closed; the run and the picture go on behind them.
+TEST(BoxTest, RangeMessagesComeOneAfterAnotherEachUntilClosed) {
+  ProgramWindow program;
+  ASSERT_NE(program.Form(), nullptr);
+  program.SetText("Edit1", L"0");
+  program.SetText("Edit2", L"0.6");
+  program.SetText("Edit3", L"0");
+  program.Press("BitBtn1");
+
+  for (const char* message :
+       {buoyancy::RadiusMessage, buoyancy::MassMessage, buoyancy::DensityMessage}) {
+    const HWND box = program.WaitForBox();
+    ASSERT_NE(box, nullptr) << message;
+    const BoxContents contents = ProgramWindow::ContentsOf(box);
+    EXPECT_EQ(contents.caption, Title);
+    EXPECT_EQ(contents.text, buoyancy::Wide(message));
+    EXPECT_FALSE(contents.icon);
+    EXPECT_EQ(contents.buttons, OnlyOk);
+    EXPECT_FALSE(IsWindowEnabled(program.Form())) << "the window takes no input meanwhile";
+    // Paints go on inside the box's loop, and the box stays until it is closed.
+    EXPECT_GT(program.NextFrame().width, 0);
+    Sleep(300);
+    EXPECT_EQ(program.WaitForBox(0), box);
+    EXPECT_EQ(ProgramWindow::ContentsOf(box).text, contents.text);
+    ASSERT_TRUE(ProgramWindow::CloseBox(box));
+  }
+  EXPECT_EQ(program.WaitForBox(500), nullptr);
+  EXPECT_EQ(program.Text("Edit2"), L"0.5");
+  EXPECT_EQ(program.Text("Edit3"), L"5");
+  EXPECT_EQ(program.Text("Edit1"), L"1000");
+  EXPECT_TRUE(WaitFor([&] { return IsWindowEnabled(program.Form()) != FALSE; }));
+}
+
+// A text that is not a number: the error box with the stop icon, and nothing written back.
+TEST(BoxTest, ATextThatIsNoNumberShowsTheErrorBox) {
+  ProgramWindow program;
+  ASSERT_NE(program.Form(), nullptr);
+  program.SetText("Edit2", L"abc");
+  program.Press("BitBtn1");
+  const HWND box = program.WaitForBox();
+  ASSERT_NE(box, nullptr);
+  const BoxContents contents = ProgramWindow::ContentsOf(box);
+  EXPECT_EQ(contents.caption, Title);
+  EXPECT_EQ(contents.text, L"'\u2068abc\u2069' is not a valid floating point value.");
+  EXPECT_TRUE(contents.icon);
+  EXPECT_EQ(contents.buttons, OnlyOk);
+  ASSERT_TRUE(ProgramWindow::CloseBox(box));
+  EXPECT_EQ(program.WaitForBox(500), nullptr);
+  EXPECT_EQ(program.Text("Edit2"), L"abc");
+  EXPECT_EQ(program.Text("Edit1"), L"1000");
+}
+
+TEST(LanguageTest, GermanShowsTheGermanLabelsAndMessages) {
+  ProgramWindow program(L"--language de");
+  ASSERT_NE(program.Form(), nullptr);
+  EXPECT_EQ(program.Text("StaticText4"), buoyancy::Wide("Dichte der Flüssigkeit, kg/m³ (> 0)"));
+  EXPECT_EQ(program.Text("BitBtn1"), L"Go!");
+  program.SetText("Edit2", L"0.6");
+  program.Press("BitBtn1");
+  const HWND box = program.WaitForBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(ProgramWindow::ContentsOf(box).text,
+            buoyancy::Wide("Fehler: Der Radius ist zu groß.\r\nBitte eine Zahl bis höchstens 0,5 "
+                           "eingeben."));
+  ASSERT_TRUE(ProgramWindow::CloseBox(box));
+}
+
+}  // namespace

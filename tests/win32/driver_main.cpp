@@ -1,0 +1,29 @@
+// The window tests' driver: a Windows program that starts buoyancy.exe and drives it through
+// its windows, as a user would, in the same desktop.
+//   win32_window_tests PROGRAM.exe [--log FILE] [gtest options]
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "fpu_environment.h"
+#include "program_window.h"
+
+int main(int argc, char** argv) {
+  buoyancy::SetProgramFloatingPointEnvironment();
+  testing::InitGoogleTest(&argc, argv);
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--log") == 0 && i + 1 < argc) {
+      // Started in a desktop of its own, the driver has no standard output to report on.
+      if (std::freopen(argv[++i], "w", stdout) == nullptr) return 2;
+    } else {
+      ProgramPath.assign(argv[i], argv[i] + std::strlen(argv[i]));
+    }
+  }
+  if (ProgramPath.empty()) {
+    std::fprintf(stderr, "usage: %s PROGRAM.exe [--log FILE] [gtest options]\n", argv[0]);
+    return 2;
+  }
+  return RUN_ALL_TESTS();
+}
