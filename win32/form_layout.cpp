@@ -2,6 +2,7 @@
 // Win32 controls, scaled to the screen's dots per inch, with the picture behind the panel and
 // the window's own scroll bars for the panel's overhang.
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 

@@ -1,6 +1,7 @@
 #include "program_window.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "designed_layout.h"
 #include "test_hooks.h"
