@@ -2,6 +2,7 @@
 // its windows, as a user would, in the same desktop.
 //   win32_window_tests PROGRAM.exe [--log FILE] [gtest options]
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <cstdio>
 #include <cstring>
@@ -12,6 +13,8 @@
 
 int main(int argc, char** argv) {
   buoyancy::SetProgramFloatingPointEnvironment();
+  // The driver reads the program's windows in their own pixels, at any dots per inch.
+  SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
   testing::InitGoogleTest(&argc, argv);
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--log") == 0 && i + 1 < argc) {
