@@ -98,15 +98,26 @@ void TForm1::CreateControls() {
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(buoyancy::PanelId)),
                            instance, nullptr);
 
-  // Made in tab order: the window's tab order is the order of its controls. The labels hold
-  // the first places but take no focus.
-  std::vector<int> order;
+  // Made in tab order: the window's tab order is the order of its controls. The labels take
+  // no focus; each comes just before its field, which is how a screen reader finds a field's
+  // name.
+  std::vector<int> focusable;
   for (int i = 0; i < static_cast<int>(std::size(buoyancy::DesignedControls)); ++i) {
-    order.push_back(i);
+    if (buoyancy::DesignedControls[i].Kind != ControlKind::Label) focusable.push_back(i);
   }
-  std::stable_sort(order.begin(), order.end(), [](int a, int b) {
+  std::stable_sort(focusable.begin(), focusable.end(), [](int a, int b) {
     return buoyancy::DesignedControls[a].TabOrder < buoyancy::DesignedControls[b].TabOrder;
   });
+  std::vector<int> order;
+  for (const int index : focusable) {
+    for (int i = 0; i < static_cast<int>(std::size(buoyancy::DesignedControls)); ++i) {
+      if (std::string(buoyancy::DesignedControls[i].Field) ==
+          buoyancy::DesignedControls[index].Name) {
+        order.push_back(i);
+      }
+    }
+    order.push_back(index);
+  }
   for (const int index : order) {
     const DesignedControl& control = buoyancy::DesignedControls[index];
     const wchar_t* kind = L"STATIC";

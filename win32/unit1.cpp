@@ -137,6 +137,9 @@ void TForm1::WriteTestPicture(const std::wstring& name) {
 void TForm1::BitBtn3Click() { SendMessageW(Handle, WM_CLOSE, 0, 0); }
 
 void TForm1::Show(int showCommand) {
+  // Where the focus goes whenever the window is activated, the first time too: the window
+  // system may activate it only after it is shown.
+  FFocus = BitBtn1;
   ShowWindow(Handle, showCommand);
   SetFocus(BitBtn1);
 }

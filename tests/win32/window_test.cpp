@@ -97,6 +97,54 @@ TEST(WindowTest, TabOrderIsTheDesignedOne) {
                                       program.Control("Edit1"),   program.Control("Edit3"),
                                       program.Control("BitBtn2"), program.Control("BitBtn3")};
   EXPECT_EQ(stops, designed);
+  // The focus starts on the first of them, Go!, once the window is active.
+  const auto focus = [&] {
+    GUITHREADINFO thread = {};
+    thread.cbSize = sizeof thread;
+    GetGUIThreadInfo(GetWindowThreadProcessId(program.Form(), nullptr), &thread);
+    return thread.hwndFocus;
+  };
+  EXPECT_TRUE(WaitFor([&] { return focus() == program.Control("BitBtn1"); })) << focus();
+  // Each field comes right after its label, which a screen reader names it by.
+  for (const buoyancy::DesignedControl& control : buoyancy::DesignedControls) {
+    if (control.Kind != buoyancy::ControlKind::Label) continue;
+    EXPECT_EQ(GetWindow(program.Control(control.Field), GW_HWNDPREV), program.Control(control.Name))
+        << control.Field;
+  }
+}
+
+// A key as the keyboard delivers it to the focused control.
+void PressKey(HWND focused, WPARAM key) {
+  PostMessageW(focused, WM_KEYDOWN, key, 1);
+  PostMessageW(focused, WM_KEYUP, key, 0xC0000001);
+}
+
+// Tab runs through the controls in tab order, round to Go! again; Enter presses the focused
+// button, and in a field it presses nothing.
+TEST(WindowTest, TabMovesTheFocusAndEnterPressesOnlyAButton) {
+  ProgramWindow program;
+  ASSERT_NE(program.Form(), nullptr);
+  const DWORD thread = GetWindowThreadProcessId(program.Form(), nullptr);
+  const auto focus = [&] {
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(thread, &info);
+    return info.hwndFocus;
+  };
+  ASSERT_TRUE(WaitFor([&] { return focus() == program.Control("BitBtn1"); }));
+  program.SetText("Edit2", L"0.6");
+  PressKey(focus(), VK_TAB);
+  ASSERT_TRUE(WaitFor([&] { return focus() == program.Control("Edit2"); }));
+  PressKey(focus(), VK_RETURN);
+  EXPECT_EQ(program.WaitForBox(500), nullptr) << "Enter in a field presses no button";
+  for (const char* next : {"Edit1", "Edit3", "BitBtn2", "BitBtn3", "BitBtn1"}) {
+    PressKey(focus(), VK_TAB);
+    ASSERT_TRUE(WaitFor([&] { return focus() == program.Control(next); })) << next;
+  }
+  PressKey(focus(), VK_RETURN);
+  const HWND box = program.WaitForBox();
+  ASSERT_NE(box, nullptr) << "Enter on Go! presses it";
+  ProgramWindow::CloseBox(box);
 }
 
 // Scrolled to the end, the panel's right and bottom edges meet the client area's: the bars'
