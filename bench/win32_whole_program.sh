@@ -41,9 +41,10 @@ hz=$(getconf CLK_TCK)
 # prefix's device and inode.
 server_folder=$(printf 'server-%x-%x' $(stat -c '%d %i' "$WINEPREFIX"))
 server_pid() {
-  local pid
-  for pid in $(pgrep wineserver); do
-    case "$(readlink "/proc/$pid/cwd")" in */"$server_folder") echo "$pid"; return ;; esac
+  local process
+  for process in /proc/[0-9]*; do
+    case "$(cat "$process/comm" 2>/dev/null)" in wineserver*) ;; *) continue ;; esac
+    case "$(readlink "$process/cwd")" in */"$server_folder") echo "${process#/proc/}"; return ;; esac
   done
   echo "$0: no wine server for $WINEPREFIX" >&2
   return 1
