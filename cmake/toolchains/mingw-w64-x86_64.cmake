@@ -17,8 +17,9 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++ -s")
 
 # The prefix is made once per build tree, by the target wine_prefix. Quiet, so that a program's
 # standard error holds only what the program writes; with no .NET or HTML engine, whose
-# installers would otherwise ask on a display; and in a UTF-8 locale, since wine reads the
-# command line in the locale's character set (in C, "٫" would reach the program as two letters).
+# installers would otherwise ask on a display, and no menu entries made in the user's desktop;
+# and in a UTF-8 locale, since wine reads the command line in the locale's character set (in C,
+# "٫" would reach the program as two letters).
 set(BUOYANCY_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
 set(CMAKE_CROSSCOMPILING_EMULATOR env WINEPREFIX=${BUOYANCY_WINEPREFIX} WINEARCH=win64
-    WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= LC_ALL=C.UTF-8 wine)
+    WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=d LC_ALL=C.UTF-8 wine)

@@ -40,6 +40,6 @@ for exe in "$@"; do
       failures=$((failures + 1))
     fi
   done
-  echo "$name: $bytes bytes, imports" $dlls
+  echo "$name: $bytes bytes, imports $(tr '\n' ' ' <<<"$dlls")"
 done
 [ "$failures" -eq 0 ]

@@ -6,6 +6,8 @@ set -uo pipefail
 zip=$1
 launcher=$2
 shift 2
+# The trace runs from inside the unpacked folder.
+[[ $launcher == */* ]] && launcher=$(cd "$(dirname "$launcher")" && pwd)/$(basename "$launcher")
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -32,8 +34,9 @@ for text in README.txt copyright.txt; do
   # Every line, the last one too, ends in CR LF.
   bare=$(tr -d '\r' <"$file" | wc -l)
   crlf=$(grep -c $'\r$' "$file")
-  [ "$bare" -eq "$crlf" ] && [ "$(tail -c 2 "$file" | od -An -c | tr -d ' ')" = '\r\n' ] ||
+  if [ "$bare" -ne "$crlf" ] || [ "$(tail -c 2 "$file" | od -An -c | tr -d ' ')" != '\r\n' ]; then
     fail "$text: not every line ends in CR LF"
+  fi
 done
 
 trace=$work/$folder/buoyancy-trace.exe

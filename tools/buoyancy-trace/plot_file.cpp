@@ -18,7 +18,8 @@ namespace buoyancy::trace {
 namespace {
 
 // The chart's descriptor is not handed to programs started later; on Windows it also writes
-// the bytes as given, with no text-mode line ends.
+// the bytes as given, with no text-mode line ends. Empty() cuts a file to no bytes: 0, or -1
+// with errno set.
 #ifdef _WIN32
 constexpr int OwnFile = O_NOINHERIT | O_BINARY;
 int Empty(int fd) { return _chsize(fd, 0); }
