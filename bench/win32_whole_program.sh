@@ -27,6 +27,7 @@ for file in "$wine_run" "$project" "$floor" "$press"; do
   [ -e "$file" ] || { echo "$0: $file is missing: build the windows preset first" >&2; exit 1; }
 done
 
+# shellcheck source=SCRIPTDIR/../scripts/xvfb.sh
 . "$root/scripts/xvfb.sh"
 start_xvfb
 export WINEPREFIX="$build/wineprefix"
@@ -39,7 +40,8 @@ ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 hz=$(getconf CLK_TCK)
 # The server of this prefix (other prefixes may have theirs): it works in a folder named by the
 # prefix's device and inode.
-server_folder=$(printf 'server-%x-%x' $(stat -c '%d %i' "$WINEPREFIX"))
+read -r prefix_device prefix_inode < <(stat -c '%d %i' "$WINEPREFIX")
+server_folder=$(printf 'server-%x-%x' "$prefix_device" "$prefix_inode")
 server_pid() {
   local process
   for process in /proc/[0-9]*; do

@@ -8,6 +8,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 wine_run=$1 driver=$2 program=$3
 shift 3
+# shellcheck source=SCRIPTDIR/../../scripts/xvfb.sh
 . "$here/../../scripts/xvfb.sh"
 start_xvfb
 # The drive wine maps to the root folder.
