@@ -31,6 +31,14 @@ int Print(DWORD which, const std::string& text) {
   return done && written == text.size() ? 0 : 1;
 }
 
+// Writes `text` to standard output: 0 when it is all written, else 1 with one line on
+// standard error.
+int Answer(const std::string& text) {
+  if (Print(STD_OUTPUT_HANDLE, text) == 0) return 0;
+  Print(STD_ERROR_HANDLE, "buoyancy: cannot write the output\n");
+  return 1;
+}
+
 std::vector<std::string> Arguments() {
   int count = 0;
   wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
@@ -60,9 +68,9 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int showCommand) {
   const buoyancy::CommandLine command = buoyancy::ParseCommandLine(Arguments());
   switch (command.action) {
     case buoyancy::CommandLine::Action::Help:
-      return Print(STD_OUTPUT_HANDLE, buoyancy::UsageText(buoyancy::TranslatedLanguages()));
+      return Answer(buoyancy::UsageText(buoyancy::TranslatedLanguages()));
     case buoyancy::CommandLine::Action::Version:
-      return Print(STD_OUTPUT_HANDLE, buoyancy::VersionText());
+      return Answer(buoyancy::VersionText());
     case buoyancy::CommandLine::Action::Refuse:
       Print(STD_ERROR_HANDLE, command.error + "\n");
       return 2;
