@@ -8,6 +8,7 @@
 
 #include "designed_layout.h"
 #include "language.h"
+#include "spoken_state.h"
 #include "test_hooks.h"
 #include "unit1.h"
 #include "wide_text.h"
@@ -162,6 +163,10 @@ void TForm1::CreateControls() {
       0, 0, 0, Handle, reinterpret_cast<HMENU>(static_cast<INT_PTR>(buoyancy::PictureId)), instance,
       nullptr);
   SetWindowPos(Picture, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  // What a screen reader calls the picture: a window's text is its accessible name.
+  SetWindowTextW(Picture, buoyancy::Wide(buoyancy::Translate(buoyancy::SpokenStateContext,
+                                                             buoyancy::PictureName()))
+                              .c_str());
 
   LayOut(DpiOf(Handle));
   // At the screen's dots per inch; the whole window on the screen, cut to it if need be, with

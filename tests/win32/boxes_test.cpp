@@ -72,6 +72,11 @@ TEST(LanguageTest, GermanShowsTheGermanLabelsAndMessages) {
   ASSERT_NE(program.Form(), nullptr);
   EXPECT_EQ(program.Text("StaticText4"), buoyancy::Wide("Dichte der Flüssigkeit, kg/m³ (> 0)"));
   EXPECT_EQ(program.Text("BitBtn1"), L"Go!");
+  wchar_t picture[256] = {};
+  GetWindowTextW(program.PictureWindow(), picture, 256);
+  EXPECT_EQ(picture, buoyancy::Wide("Ein Gefäß mit Flüssigkeit, von der Seite gesehen, mit einer "
+                                    "Kugel darin"))
+      << "the picture's accessible name";
   program.SetText("Edit2", L"0.6");
   program.Press("BitBtn1");
   const HWND box = program.WaitForBox();
