@@ -197,6 +197,22 @@ TEST(WindowTest, MaximisingHidesTheBarsAndRestoringBringsThemBack) {
   EXPECT_EQ(restored.bottom, designed.bottom);
 }
 
+// Minimised, the window draws nothing; restored, its picture comes back at its size.
+TEST(WindowTest, MinimisingAndRestoringKeepThePicture) {
+  ProgramWindow program;
+  const HWND form = program.Form();
+  ASSERT_NE(form, nullptr);
+  const RECT client = ClientRect(form);
+  SendMessageW(form, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  ASSERT_TRUE(WaitFor([&] { return IsIconic(form) != FALSE; }));
+  SendMessageW(form, WM_SYSCOMMAND, SC_RESTORE, 0);
+  ASSERT_TRUE(WaitFor([&] { return !IsIconic(form) && HasBars(form); }));
+  const Picture frame = program.NextFrame();
+  EXPECT_EQ(frame.width, client.right);
+  EXPECT_EQ(frame.height, client.bottom);
+  EXPECT_TRUE(IsBackground(frame.At(2, 2)));
+}
+
 // Whether the ball shows in column x = 0 between the bottom line and the surface line, clear
 // of both: it has left its start and not yet reached the surface.
 bool BallBetweenBottomAndSurface(const Picture& frame, const ViewMapping& map) {
