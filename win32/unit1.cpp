@@ -279,6 +279,9 @@ LRESULT CALLBACK TForm1::PictureProc(HWND window, UINT message, WPARAM wParam, L
 }
 
 void TForm1::Command(int id, int notification) {
+  // While a box is open the window takes no input: a click sent to a button meanwhile (by a
+  // script or an accessibility tool) is dropped rather than running Go! inside Go!.
+  if (!IsWindowEnabled(Handle)) return;
   const HWND control = GetDlgItem(Panel1, id);
   if (notification == BN_CLICKED && control == BitBtn1) BitBtn1Click();
   if (notification == BN_CLICKED && control == BitBtn2) BitBtn2Click();

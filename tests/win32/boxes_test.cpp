@@ -48,6 +48,31 @@ TEST(BoxTest, RangeMessagesComeOneAfterAnotherEachUntilClosed) {
   EXPECT_TRUE(WaitFor([&] { return IsWindowEnabled(program.Form()) != FALSE; }));
 }
 
+// The run goes on behind a box: a slowly rising ball goes on up through the liquid while the
+// message for a second Go! is open; a click sent to the buttons meanwhile is dropped.
+TEST(BoxTest, TheRunGoesOnBehindABoxWhichTakesNoPresses) {
+  ProgramWindow program;
+  ASSERT_NE(program.Form(), nullptr);
+  const ViewMapping map = MappingOf(program, program.NextFrame());
+  // Nearly as heavy as the water it displaces: it takes seconds to reach the surface.
+  program.SetText("Edit3", L"12");
+  program.Press("BitBtn1");
+  ASSERT_TRUE(WaitFor([&] { return BallBetweenBottomAndSurface(program.NextFrame(), map); }));
+  program.SetText("Edit2", L"0.6");
+  program.Press("BitBtn1");
+  const HWND box = program.WaitForBox();
+  ASSERT_NE(box, nullptr);
+  program.Press("BitBtn1");
+  program.Press("BitBtn2");
+  EXPECT_TRUE(WaitFor([&] { return !BallBetweenBottomAndSurface(program.NextFrame(), map); }))
+      << "the ball reaches the surface";
+  EXPECT_EQ(program.WaitForBox(0), box) << "the box is still open, and the only one";
+  ASSERT_TRUE(ProgramWindow::CloseBox(box));
+  EXPECT_EQ(program.WaitForBox(500), nullptr) << "the Go! sent meanwhile was dropped";
+  EXPECT_FALSE(BallBetweenBottomAndSurface(program.NextFrame(), map))
+      << "so was the Restart: the ball is still up";
+}
+
 // A text that is not a number: the error box with the stop icon, and nothing written back.
 TEST(BoxTest, ATextThatIsNoNumberShowsTheErrorBox) {
   ProgramWindow program;

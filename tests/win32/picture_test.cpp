@@ -5,13 +5,6 @@
 
 namespace {
 
-ViewMapping MappingOf(const ProgramWindow& program, const Picture& frame) {
-  RECT outer;
-  GetWindowRect(program.Form(), &outer);
-  return {frame.width, frame.height,
-          static_cast<double>(outer.right - outer.left) / (outer.bottom - outer.top)};
-}
-
 // Pixels drawn in the full drawing colour and in the ambient colour.
 struct Colours {
   int full = 0;

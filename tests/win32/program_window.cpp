@@ -164,3 +164,18 @@ bool ProgramWindow::Ended(int ms, DWORD* status) const {
   GetExitCodeProcess(FProcess.hProcess, status);
   return true;
 }
+
+ViewMapping MappingOf(const ProgramWindow& program, const Picture& frame) {
+  // The view's aspect ratio is the window's outer one.
+  RECT outer;
+  GetWindowRect(program.Form(), &outer);
+  return {frame.width, frame.height,
+          static_cast<double>(outer.right - outer.left) / (outer.bottom - outer.top)};
+}
+
+bool BallBetweenBottomAndSurface(const Picture& frame, const ViewMapping& map) {
+  int first = 0;
+  int last = 0;
+  return DrawnExtent(frame, static_cast<int>(map.Column(0.0)), static_cast<int>(map.Row(7.5)),
+                     static_cast<int>(map.Row(0.5)), &first, &last);
+}

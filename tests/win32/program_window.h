@@ -62,6 +62,13 @@ class ProgramWindow {
   unsigned FFrames = 0;
 };
 
+// How the view maps the scene onto `frame`, a frame of `program`'s picture.
+ViewMapping MappingOf(const ProgramWindow& program, const Picture& frame);
+
+// Whether the ball shows in column x = 0 between the bottom line and the surface line, clear
+// of both: it has left its start and not yet reached the surface.
+bool BallBetweenBottomAndSurface(const Picture& frame, const ViewMapping& map);
+
 // Waits up to `ms` for `condition`, polling.
 template <class Condition>
 bool WaitFor(Condition condition, int ms = 5000) {

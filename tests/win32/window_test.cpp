@@ -213,22 +213,6 @@ TEST(WindowTest, MinimisingAndRestoringKeepThePicture) {
   EXPECT_TRUE(IsBackground(frame.At(2, 2)));
 }
 
-// Whether the ball shows in column x = 0 between the bottom line and the surface line, clear
-// of both: it has left its start and not yet reached the surface.
-bool BallBetweenBottomAndSurface(const Picture& frame, const ViewMapping& map) {
-  int first = 0;
-  int last = 0;
-  return DrawnExtent(frame, static_cast<int>(map.Column(0.0)), static_cast<int>(map.Row(7.5)),
-                     static_cast<int>(map.Row(0.5)), &first, &last);
-}
-
-ViewMapping MappingOf(const ProgramWindow& program, const Picture& frame) {
-  RECT outer;
-  GetWindowRect(program.Form(), &outer);
-  return {frame.width, frame.height,
-          static_cast<double>(outer.right - outer.left) / (outer.bottom - outer.top)};
-}
-
 TEST(GoTest, WithTheDefaultsMovesTheBallUpAndRestartPutsItBack) {
   ProgramWindow program;
   ASSERT_NE(program.Form(), nullptr);
