@@ -69,8 +69,14 @@ TEST(BoxTest, TheRunGoesOnBehindABoxWhichTakesNoPresses) {
   EXPECT_EQ(program.WaitForBox(0), box) << "the box is still open, and the only one";
   ASSERT_TRUE(ProgramWindow::CloseBox(box));
   EXPECT_EQ(program.WaitForBox(500), nullptr) << "the Go! sent meanwhile was dropped";
-  EXPECT_FALSE(BallBetweenBottomAndSurface(program.NextFrame(), map))
-      << "so was the Restart: the ball is still up";
+  // A Restart would have put the ball back across the bottom line, where it would rest.
+  const int bottom = static_cast<int>(map.Row(0.0));
+  int first = 0;
+  int last = 0;
+  const Picture frame = program.NextFrame();
+  ASSERT_TRUE(DrawnExtent(frame, static_cast<int>(map.Column(0.0)), bottom - 12, bottom + 12,
+                          &first, &last));
+  EXPECT_LE(last - first, 2) << "so was the Restart: only the bottom line is drawn there";
 }
 
 // A text that is not a number: the error box with the stop icon, and nothing written back.

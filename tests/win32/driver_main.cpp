@@ -28,5 +28,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s PROGRAM.exe [--log FILE] [gtest options]\n", argv[0]);
     return 2;
   }
+  // The prefix's own settings, whatever a run that failed half-way left behind: the point of
+  // its locale and 96 dots per inch (the locale and scaling tests change them for a while).
+  SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L".");
+  const DWORD dpi = 96;
+  RegSetKeyValueW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", L"LogPixels", REG_DWORD, &dpi,
+                  sizeof dpi);
   return RUN_ALL_TESTS();
 }

@@ -38,8 +38,12 @@ bool DrawnNear(const Picture& frame, double column, double row, int slack = 1) {
 TEST(PictureTest, FirstFrameIsUnlitAndLaterOnesAmbient) {
   ProgramWindow program;
   ASSERT_NE(program.Form(), nullptr);
-  const Colours first = CountColours(program.FirstFrame());
-  EXPECT_GT(first.full, 500) << "the vessel in the full drawing colour";
+  const Picture firstFrame = program.FirstFrame();
+  ASSERT_GT(firstFrame.width, 0);
+  const Colours first = CountColours(firstFrame);
+  const Rgb corner = firstFrame.At(2, 2);
+  EXPECT_GT(first.full, 500) << "the vessel in the full drawing colour; corner " << corner.red
+                             << " " << corner.green << " " << corner.blue;
   EXPECT_EQ(first.ambient, 0);
   const Colours later = CountColours(program.NextFrame());
   EXPECT_GT(later.ambient, 500);

@@ -41,10 +41,6 @@ std::wstring WindowText(HWND window) {
   return text;
 }
 
-bool Exists(const std::wstring& path) {
-  return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
 }  // namespace
 
 ProgramWindow::ProgramWindow(const std::wstring& arguments) {
@@ -141,17 +137,18 @@ bool ProgramWindow::CloseBox(HWND box) {
 }
 
 Picture ProgramWindow::FirstFrame() const {
-  const std::wstring path = FFolder + L"\\first.ppm";
-  WaitFor([&] { return Exists(path); }, 20000);
-  return ReadPicture(path);
+  Picture frame;
+  WaitFor([&] { return (frame = ReadPicture(FFolder + L"\\first.ppm")).width > 0; }, 20000);
+  return frame;
 }
 
 Picture ProgramWindow::NextFrame() {
   const unsigned frame = ++FFrames;
   SendMessageW(FForm, RegisterWindowMessageW(buoyancy::ReadPictureMessage), frame, 0);
   const std::wstring path = FFolder + L"\\frame-" + std::to_wstring(frame) + L".ppm";
-  WaitFor([&] { return Exists(path); });
-  return ReadPicture(path);
+  Picture picture;
+  WaitFor([&] { return (picture = ReadPicture(path)).width > 0; });
+  return picture;
 }
 
 unsigned ProgramWindow::ControlWord() const {

@@ -46,7 +46,9 @@ class ProgramWindow {
   // Presses the box's OK and waits until it has gone.
   static bool CloseBox(HWND box);
 
-  // The first frame the program drew, and the next frame it draws from now on.
+  // The first frame the program drew, and the next frame it draws from now on, once the file
+  // can be read (the program may still hold it for a moment after renaming it into place);
+  // an empty picture if none comes.
   Picture FirstFrame() const;
   Picture NextFrame();
   // Answered by the window on its own thread.
