@@ -4,16 +4,7 @@
 #include <QImage>
 #include <cmath>
 
-// What the view set-up promises about the picture, in pixels of a W x H viewport: a scene
-// point (x, y) in the plane z = 0 lands at NDC x' = (x - 1) / (12 a), y' = (2y - 19) / 39.
-struct ViewMapping {
-  int width;
-  int height;
-  double aspect;
-
-  double Column(double x) const { return ((x - 1.0) / (12.0 * aspect) + 1.0) / 2.0 * width; }
-  double Row(double y) const { return (1.0 - (2.0 * y - 19.0) / 39.0) / 2.0 * height; }
-};
+#include "view_mapping.h"
 
 inline bool Near(const QColor& c, int r, int g, int b, int tolerance = 1) {
   return std::abs(c.red() - r) <= tolerance && std::abs(c.green() - g) <= tolerance &&

@@ -1,0 +1,73 @@
+#include "command_line.h"
+
+#include <string_view>
+
+namespace buoyancy {
+
+namespace {
+
+CommandLine Refused(const std::string& what) {
+  CommandLine line;
+  line.action = CommandLine::Action::Refuse;
+  line.error = "buoyancy: " + what + " (buoyancy --help lists the options)";
+  return line;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+  CommandLine line;
+  for (std::size_t i = 1; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    const std::size_t equals = argument.find('=');
+    const std::string name = argument.substr(0, equals);
+    const bool takesValue = name == "--language" || name == "--test-picture";
+    if (!takesValue && equals != std::string::npos && (name == "--help" || name == "--version")) {
+      return Refused(name + " takes no value");
+    }
+    std::string value;
+    if (takesValue) {
+      if (equals != std::string::npos) {
+        value = argument.substr(equals + 1);
+      } else if (i + 1 < arguments.size()) {
+        value = arguments[++i];
+      } else if (name == "--test-picture") {
+        return Refused(name + " needs a folder");
+      }
+    }
+    if (name == "--language") {
+      line.language = value;
+    } else if (name == "--test-picture") {
+      line.testPicture = value;
+    } else if (argument == "--help" || argument == "--version") {
+      if (line.action == CommandLine::Action::Run) {
+        line.action =
+            argument == "--help" ? CommandLine::Action::Help : CommandLine::Action::Version;
+      }
+    } else if (argument.size() < 2 || argument[0] != '-') {
+      return Refused("unexpected argument '" + argument + "'");
+    } else {
+      return Refused("unknown option '" + argument + "'");
+    }
+  }
+  return line;
+}
+
+std::string UsageText(const std::vector<std::string>& languages) {
+  std::string codes;
+  for (const std::string& code : languages) codes += code + ", ";
+  return "usage: buoyancy [OPTION]...\n"
+         "Shows a ball released in a vessel of liquid: it rises or sinks, overshoots and floats.\n"
+         "\n"
+         "Options:\n"
+         "  --language CODE   show the texts in " +
+         codes +
+         "or original (the default);\n"
+         "                    BUOYANCY_LANGUAGE also sets it\n"
+         "  --help            show this help and stop\n"
+         "  --version         show the version and stop\n";
+}
+
+std::string VersionText() { return std::string("buoyancy ") + BUOYANCY_VERSION + "\n"; }
+
+}  // namespace buoyancy

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+namespace buoyancy {
+
+// A modal message box of `owner`, the main window, captioned with the application's title:
+// no icon, one OK that Enter and Esc both press, a CR LF in `text` (UTF-8) starting a new
+// line, centred on the screen. Its own message loop keeps delivering the owner's timer ticks
+// and paints; the owner takes no input meanwhile. Returns once it is closed.
+void ShowMessageBox(HWND owner, const std::string& text);
+
+// The same box with the stop icon, for a text that is not a number.
+void ShowErrorBox(HWND owner, const std::string& text);
+
+// `typed` (UTF-8) between FIRST STRONG ISOLATE and POP DIRECTIONAL ISOLATE, for quoting it in a
+// box, as the desktop window quotes it: a direction mark the user typed turns only the quote.
+std::string Isolated(std::string_view typed);
+
+}  // namespace buoyancy
