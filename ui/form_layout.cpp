@@ -290,16 +290,18 @@ void TForm1::PlaceLabels() {
 
 void TForm1::PlaceWindow() {
   const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
-  // In device pixels, as the window system counts them: on a scaled screen Qt's own frame
-  // margins and work area are rounded, and a window placed by them can end a pixel past the
-  // screen.
+  // In the window system's own pixels: on a screen Qt scales itself, Qt's frame margins and
+  // work area are rounded, and a window placed by them can end a pixel past the screen.
   const QPlatformWindow* native = windowHandle() != nullptr ? windowHandle()->handle() : nullptr;
   const QMargins frame = native != nullptr ? native->frameMargins() : QMargins();
   // Where the screen is scaled the designed place and size may not both fit: the whole window
   // stays on the screen, cut to it if need be, and the scroll bars reach the rest.
-  const QRect placed = buoyancy::PlaceOnScaledScreen(DesignedPlace, DesignedSize, frame,
-                                                     shown->handle()->availableGeometry(),
-                                                     shown->devicePixelRatio());
+  // Those pixels are Qt's times Qt's own scaling only. A window system that scales windows
+  // itself (Wayland's output scale) counts in the desktop's pixels, as Qt does: the part of
+  // the device pixel ratio that comes from it leaves the two alike.
+  const QRect placed = buoyancy::PlaceOnScaledScreen(
+      DesignedPlace, DesignedSize, frame, shown->handle()->availableGeometry(),
+      shown->devicePixelRatio() / shown->handle()->devicePixelRatio());
   FNormalSize = placed.size();
   buoyancy::FixBorder(*this, FNormalSize);
   // A window's position is that of its frame, which Qt takes the client area to be inside by

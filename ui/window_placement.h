@@ -14,8 +14,8 @@ namespace buoyancy {
 // Returns the client area's rectangle.
 QRect PlaceOnScreen(QPoint place, QSize client, const QMargins& frame, const QRect& area);
 
-// The same on a screen of `scale` device pixels to Qt's pixel: `place` and `client` in Qt's
-// pixels, `frame` and `area` in device pixels, as the window system counts them. Returns the
+// The same on a screen of `scale` of the window system's pixels to Qt's pixel: `place` and
+// `client` in Qt's pixels, `frame` and `area` in the window system's. Returns the
 // client area's rectangle in Qt's pixels, rounded toward the screen: scaled as Qt scales it
 // (each coordinate times `scale`, rounded), it leaves the whole frame inside `area`.
 QRect PlaceOnScaledScreen(QPoint place, QSize client, const QMargins& frame, const QRect& area,
