@@ -54,4 +54,7 @@ void ShowNoPicture(const char* context, const char* note);
 // Replaces the window by a note that the program has ended (a page cannot close its tab).
 void ShowProgramEnded();
 
+// Offers `bytes` to the user as a download named `name`, of media type `type`.
+void SaveFile(const std::string& name, const std::string& type, const std::string& bytes);
+
 }  // namespace buoyancy::web

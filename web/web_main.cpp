@@ -2,6 +2,11 @@
 // as the page. The page's buttons and its language change call the handlers below.
 #include <emscripten/emscripten.h>
 
+#include <string>
+#include <vector>
+
+#include "page_bindings.h"
+#include "run_data_view.h"
 #include "web_form.h"
 
 namespace {
@@ -24,6 +29,27 @@ EMSCRIPTEN_KEEPALIVE void BitBtn3Click() {
   if (!Form1->BoxOpen()) Form1->BitBtn3Click();
 }
 EMSCRIPTEN_KEEPALIVE void LanguageChange() { Form1->LanguageChange(); }
+
+// The run data view (page/run_data.js) reads the record through these while it is open. Each
+// result lasts until the next call.
+EMSCRIPTEN_KEEPALIVE const char* RunDataTexts(int lastRows) {
+  static std::string texts;
+  texts = buoyancy::web::RunDataTexts(*Form1, Form1->DecimalSeparator(),
+                                      static_cast<std::size_t>(lastRows));
+  return texts.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const double* RunDataChart(int from, int count) {
+  static std::vector<double> points;
+  points.clear();
+  buoyancy::web::AppendChartRows(Form1->Record(), static_cast<std::size_t>(from),
+                                 static_cast<std::size_t>(count), points);
+  return points.data();
+}
+// Download CSV (0) or JSON (1): the record as buoyancy-trace --replay reads it.
+EMSCRIPTEN_KEEPALIVE void RunDataDownload(int json) {
+  const buoyancy::web::DownloadFile file = buoyancy::web::RecordFile(Form1->Record(), json != 0);
+  buoyancy::web::SaveFile(file.Name, file.Type, file.Text);
+}
 
 }  // extern "C"
 

@@ -64,6 +64,15 @@ var markupTexts = [
   [element('StaticText1'), 'TForm1'], [element('ended'), 'Page'],
   [element('languageLabel'), 'Page'], [element('languageHint'), 'Page'],
   [element('messageIcon'), 'Page', 'aria-label'],
+  [element('runDataTitle'), 'Page'], [element('nowTimeLabel'), 'Page'],
+  [element('nowHeightLabel'), 'Page'], [element('nowVelocityLabel'), 'Page'],
+  [element('nowStateLabel'), 'Page'], [element('runChart'), 'Page', 'aria-label'],
+  [element('keyHeightText'), 'Page'], [element('keyVelocityText'), 'Page'],
+  [element('keySurfaceText'), 'Page'], [element('runStopped'), 'Page'],
+  [element('runRowsCaption'), 'Page'], [element('rowsTime'), 'Page'],
+  [element('rowsHeight'), 'Page'], [element('rowsVelocity'), 'Page'],
+  [element('downloadCsv'), 'Page'], [element('downloadJson'), 'Page'],
+  [element('copyLink'), 'Page'], [element('linkLabel'), 'Page'],
 ].map(function(entry) {
   var attribute = entry[2] || null;
   var source = attribute ? entry[0].getAttribute(attribute) : entry[0].textContent;
@@ -80,6 +89,7 @@ function applyLanguage() {
   if (noPictureNote) showText(element('noPicture'), noPictureNote[0], noPictureNote[1]);
   if (spokenSentence) showText(element('motion'), spokenSentence[0], spokenSentence[1]);
   fitLabels();
+  relabelRunData();
 }
 
 // The chooser, outside the window: the original and every translation, each named in its

@@ -1,0 +1,181 @@
+// The run data view ("Run data", under the chooser): the run's record as a live chart of the
+// ball's height and velocity against simulated time (uPlot, bundled into the page), the
+// current values, the chart's words (peak, settled level, the last rows) and the record's
+// downloads. Closed, it costs nothing: the record is read, and the chart drawn, only while
+// it is open, at most ten times a second. The numbers come from the C++ side (RunData*), in
+// the program's own number format.
+var RunDataRefreshMs = 100;
+var LastRowsShown = 5;
+// The chart's colours, as the key under it shows them (the page's style sheet).
+var ChartColours = { height: '#0a246a', velocity: '#b00020', surface: '#007a7a' };
+var ChartHeight = 260;
+// The time axis runs from 0 to the next whole ten seconds: the curve grows to the right
+// instead of the axis moving under it every step.
+var TimeAxisStep = 10;
+
+var runData = element('runData');
+var runChart = element('runChart');
+var chart = null;
+var chartColumns = null;  // [times, heights, velocities, surface]
+var chartRows = 0;        // the record's rows in chartColumns
+var chartGeneration = -1;
+var chartWidth = 0;
+var refreshTimer = null;
+var chartStyled = false;
+
+function newColumns() { return [[], [], [], []]; }
+
+// Finite numbers as they are; an infinity or NaN (a zero mass) leaves a gap in the curve.
+function plotted(value) { return isFinite(value) ? value : null; }
+
+function chartOptions(width, surface) {
+  var label = function(source) { return translate('Page', source).text; };
+  var axisFont = '11px sans-serif';
+  return {
+    width: width, height: ChartHeight,
+    legend: { show: false }, cursor: { show: false }, select: { show: false },
+    scales: {
+      x: { time: false, range: function(u, min, max) {
+        return [0, Math.max(TimeAxisStep, Math.ceil((max || 0) / TimeAxisStep) * TimeAxisStep)];
+      } },
+      m: { range: function(u, min, max) {
+        return [Math.min(0, min || 0), Math.max(surface + 2, max || 0)];
+      } },
+      v: { auto: true },
+    },
+    axes: [
+      { label: label('Time (s)'), font: axisFont, labelFont: axisFont, stroke: '#000' },
+      { scale: 'm', label: label('Height (m)'), font: axisFont, labelFont: axisFont, stroke: '#000' },
+      { scale: 'v', side: 1, label: label('Velocity (m/s)'), font: axisFont, labelFont: axisFont,
+        stroke: '#000', grid: { show: false } },
+    ],
+    series: [
+      {},
+      { scale: 'm', stroke: ChartColours.height, width: 2, points: { show: false } },
+      { scale: 'v', stroke: ChartColours.velocity, width: 1.5, points: { show: false } },
+      { scale: 'm', stroke: ChartColours.surface, width: 1.5, dash: [6, 4], points: { show: false } },
+    ],
+  };
+}
+
+function contentWidth() {
+  var style = getComputedStyle(runChart);
+  return Math.max(200, Math.floor(runChart.clientWidth - parseFloat(style.paddingLeft) -
+                                  parseFloat(style.paddingRight)));
+}
+
+function makeChart(surface) {
+  if (!chartStyled) {
+    chartStyled = true;
+    var style = document.createElement('style');
+    style.textContent = uPlotStyle;
+    document.head.appendChild(style);
+  }
+  if (chart) chart.destroy();
+  chartWidth = contentWidth();
+  chart = new uPlot(chartOptions(chartWidth, surface), chartColumns, runChart);
+}
+
+// The record's new rows since the chart last read it, from the C++ side: three reals a row.
+function readRows(from, to, surface) {
+  var address = Module._RunDataChart(from, to - from) / 8;
+  for (var row = 0; row < to - from; row++) {
+    chartColumns[0].push(HEAPF64[address + 3 * row]);
+    chartColumns[1].push(plotted(HEAPF64[address + 3 * row + 1]));
+    chartColumns[2].push(plotted(HEAPF64[address + 3 * row + 2]));
+    chartColumns[3].push(surface);
+  }
+}
+
+function showRunTexts(texts) {
+  var shown = function(text) { return text === null ? '\u2013' : text; };
+  element('nowTime').textContent = shown(texts.time);
+  element('nowHeight').textContent = shown(texts.height);
+  element('nowVelocity').textContent = shown(texts.velocity);
+  var state = element('nowState');
+  if (texts.state) showText(state, texts.state[0], texts.state[1]);
+  else state.textContent = shown(null);
+  var put = function(id, source, values) {
+    var node = element(id);
+    node.hidden = values === null;
+    if (values === null) return;
+    var shownText = translate('Page', source);
+    node.textContent = values.reduce(function(text, value, i) {
+      return text.replace('%' + (i + 1), value);
+    }, shownText.text);
+    node.lang = shownText.lang;
+  };
+  put('runPeak', texts.peak ? 'Highest: %1 m at %2 s.' : 'No rows recorded yet.',
+      texts.peak ? [texts.peak.height, texts.peak.time] : []);
+  put('runSettled', 'Settled at the level %1 m.', texts.settled === null ? null : [texts.settled]);
+  element('runStopped').hidden = !texts.stopped;
+  var body = element('runRowsBody');
+  body.replaceChildren.apply(body, texts.last.map(function(row) {
+    var line = document.createElement('tr');
+    row.forEach(function(value) {
+      var cell = document.createElement('td');
+      cell.textContent = value;
+      line.appendChild(cell);
+    });
+    return line;
+  }));
+}
+
+function refreshRunData() {
+  if (!Module.calledRun) return;
+  var texts = JSON.parse(UTF8ToString(Module._RunDataTexts(LastRowsShown)));
+  if (texts.generation !== chartGeneration || texts.rows < chartRows || chart === null) {
+    chartGeneration = texts.generation;
+    chartColumns = newColumns();
+    chartRows = 0;
+    makeChart(texts.surface);
+  }
+  var resized = contentWidth() !== chartWidth;
+  if (texts.rows > chartRows) {
+    readRows(chartRows, texts.rows, texts.surface);
+    chartRows = texts.rows;
+    chart.setData(chartColumns);
+  }
+  if (resized) {
+    chartWidth = contentWidth();
+    chart.setSize({ width: chartWidth, height: ChartHeight });
+  }
+  showRunTexts(texts);
+}
+
+// The chart's axis names follow the page's language.
+function relabelRunData() {
+  if (chart === null) return;
+  chart.destroy();
+  chart = null;
+  if (runData.open) refreshRunData();
+}
+
+function runDataToggled() {
+  if (refreshTimer !== null) clearInterval(refreshTimer);
+  refreshTimer = null;
+  if (!runData.open) return;
+  refreshRunData();
+  refreshTimer = setInterval(refreshRunData, RunDataRefreshMs);
+}
+
+// Hands `bytes` to the browser as a download named `name`: a link to the bytes in memory,
+// which works from a page opened from disk too.
+function saveFile(name, type, bytes) {
+  var address = URL.createObjectURL(new Blob([bytes], { type: type }));
+  var link = document.createElement('a');
+  link.href = address;
+  link.download = name;
+  link.hidden = true;
+  document.body.appendChild(link);
+  link.click();
+  link.remove();
+  // Revoked later: some browsers read the bytes only after the click has returned.
+  setTimeout(function() { URL.revokeObjectURL(address); }, 60000);
+}
+
+function setUpRunData() {
+  runData.addEventListener('toggle', runDataToggled);
+  element('downloadCsv').addEventListener('click', function() { Module._RunDataDownload(0); });
+  element('downloadJson').addEventListener('click', function() { Module._RunDataDownload(1); });
+}
