@@ -2,6 +2,7 @@
 // trajectory as CSV or JSON, and as a chart, for worksheets, lab reports and tests.
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -17,6 +18,8 @@
 #include "plot_file.h"
 #include "presets.h"
 #include "progress.h"
+#include "record_file.h"
+#include "replay.h"
 #include "run_plan.h"
 #include "standard_streams.h"
 #include "trace_options.h"
@@ -48,6 +51,35 @@ int Print(const std::string& program, const std::string& text) {
   return error == 0 ? 0 : WriteFailed(program, CannotWriteStandardOutput(error));
 }
 
+// --replay: 0 when every row is what this processor computes, 1 at the first difference, 2
+// for a file that cannot be read as a record.
+int ReplayRecord(const std::string& program, const std::string& path) {
+  std::FILE* in = std::fopen(path.c_str(), "rb");
+  if (in == nullptr) {
+    std::cerr << program << ": cannot read " << path << ": " << std::strerror(errno) << '\n';
+    return 2;
+  }
+  std::string text;
+  char chunk[1 << 16];
+  for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, in)) > 0;) text.append(chunk, n);
+  const bool failed = std::ferror(in) != 0;
+  const int error = errno;
+  std::fclose(in);
+  if (failed) {
+    std::cerr << program << ": cannot read " << path << ": " << std::strerror(error) << '\n';
+    return 2;
+  }
+  std::string reason;
+  const auto record = ReadRecordFile(text, reason);
+  if (!record) {
+    std::cerr << program << ": " << path << ": " << reason << '\n';
+    return 2;
+  }
+  const ReplayResult result = Replay(*record);
+  const int status = Print(program, result.Identical ? "identical\n" : result.Difference + '\n');
+  return status != 0 ? status : result.Identical ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -60,6 +92,7 @@ int main(int argc, char** argv) {
   if (!options) return Usage(program, error);
   if (options->Help) return Print(program, TraceUsage(program));
   if (options->ListPresets) return Print(program, PresetListing());
+  if (!options->ReplayFile.empty()) return ReplayRecord(program, options->ReplayFile);
   if (!options->PlotFile.empty() && !ChartsAvailable()) {
     std::cerr << program
               << ": --plot: this build of buoyancy-trace has no charts (built without "

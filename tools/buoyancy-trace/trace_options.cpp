@@ -181,6 +181,14 @@ const OptionRow Options[] = {
      "(1, 2, ...) and the plot one curve per run",
      // Read before the others, wherever it stands: it changes how they read.
      [](TraceOptions&, const std::string&, std::string&) { return true; }},
+    {"--replay", "FILE",
+     "run a record of a live run (CSV or JSON, from the\nwindow or the page) again and compare "
+     "every row:\n'identical' and status 0, or the first difference\nand status 1; alone on "
+     "the command line",
+     [](TraceOptions& o, const std::string& v, std::string&) {
+       o.ReplayFile = v;
+       return true;
+     }},
     {"--help", nullptr, "show this text",
      [](TraceOptions& o, const std::string&, std::string&) {
        o.Help = true;
@@ -228,6 +236,10 @@ std::optional<TraceOptions> ParseTraceOptions(int argc, const char* const* argv,
       value = argv[++i];
     }
     if (!row->Run(options, value, error)) return std::nullopt;
+  }
+  if (!options.ReplayFile.empty() && argc != 3) {
+    error = "--replay takes the record's file and nothing else";
+    return std::nullopt;
   }
   if (options.NoCsv && options.PlotFile.empty()) {
     error = "--no-csv needs --plot: there would be nothing to write";

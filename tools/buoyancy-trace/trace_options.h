@@ -25,7 +25,8 @@ struct TraceOptions {
   bool Compare = false;
   bool NoCsv = false;  // nothing on standard output; only with a plot
   std::string PlotFile;
-  bool PlotSvg = false;  // by PlotFile's extension; PNG otherwise
+  std::string ReplayFile;  // a run record to replay; nothing else is run
+  bool PlotSvg = false;    // by PlotFile's extension; PNG otherwise
   OutputFormat Format = OutputFormat::Csv;
 };
 

@@ -1,11 +1,19 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "row_sink.h"
 
 namespace buoyancy::trace {
+
+// Go! on `state` as it stands, the fields holding the three texts: what the window would show
+// is collected (the range messages in order; the conversion error, empty when none).
+void PressGo(SimulationState& state, StepTimerFlags& timers, const std::string& density,
+             const std::string& radius, const std::string& mass, std::string_view separator,
+             std::vector<std::string>& messages, std::string& conversionError);
 
 // Starts from the creation values and presses Go! with the setup's texts, as the window does.
 // A ball preset's mass goes in exactly, unless the mass check replaced it.
