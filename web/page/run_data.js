@@ -21,7 +21,7 @@ var chartRows = 0;        // the record's rows in chartColumns
 var chartGeneration = -1;
 var chartWidth = 0;
 var refreshTimer = null;
-var chartStyled = false;
+var chartLibraryLoaded = null;
 
 function newColumns() { return [[], [], [], []]; }
 
@@ -64,13 +64,27 @@ function contentWidth() {
                                   parseFloat(style.paddingRight)));
 }
 
-function makeChart(surface) {
-  if (!chartStyled) {
-    chartStyled = true;
+// The chart library (chart_library.js), run and styled when the chart is first shown. It
+// formats the axes' numbers in the browser's language, or in English where Intl does not know
+// it (WebKitGTK under LANG=C reports "C"), as the page's separator does.
+function chartLibrary() {
+  if (chartLibraryLoaded === null) {
+    var tag = navigator.language;
+    try {
+      new Intl.NumberFormat(tag);
+    } catch (e) {
+      tag = 'en-US';
+    }
+    chartLibraryLoaded = loadChartLibrary({ language: tag });
     var style = document.createElement('style');
     style.textContent = uPlotStyle;
     document.head.appendChild(style);
   }
+  return chartLibraryLoaded;
+}
+
+function makeChart(surface) {
+  var uPlot = chartLibrary();
   if (chart) chart.destroy();
   chartWidth = contentWidth();
   chart = new uPlot(chartOptions(chartWidth, surface), chartColumns, runChart);
