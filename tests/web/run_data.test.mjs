@@ -165,6 +165,54 @@ describe(`${engine.name}, the run data view`, () => {
     }
   });
 
+  it('is reached by keyboard: Enter on its title opens it, Tab goes on to the chart and the buttons', async () => {
+    const page = await browser.open();
+    try {
+      const focused = () => page.evaluate(() => document.activeElement.id);
+      await page.evaluate(() => document.getElementById('language').focus());
+      await page.press('Tab');
+      assert.equal(await focused(), 'runDataTitle');
+      await page.press('Enter');
+      await until(() => page.evaluate(() => document.getElementById('runData').open), 2000,
+                  'the view open');
+      const order = [];
+      for (let i = 0; i < 4; i++) {
+        await page.press('Tab');
+        order.push(await focused());
+      }
+      assert.deepEqual(order, ['runChart', 'downloadCsv', 'downloadJson', 'copyLink']);
+      assert.deepEqual(page.errors(), []);
+    } finally {
+      await page.close();
+    }
+  });
+
+  it('says that recording stopped once the record is full, and the chart goes on showing it', async () => {
+    const page = await browser.open();
+    try {
+      await page.click('#BitBtn1');
+      await until(async () => (await rowCount(page)) >= 10, 5000, '10 rows');
+      // The bound is an hour of rows; the view is told, as the record would tell it then.
+      await page.evaluate(() => {
+        const read = window.UTF8ToString;
+        window.UTF8ToString = (...args) => {
+          const text = read(...args);
+          if (!text.startsWith('{"generation"')) return text;
+          return JSON.stringify({ ...JSON.parse(text), stopped: true });
+        };
+      });
+      await page.click('#runDataTitle');
+      await until(() => page.evaluate(() => !document.getElementById('runStopped').hidden), 2000,
+                  'the note');
+      assert.equal(await page.evaluate(() => document.getElementById('runStopped').textContent),
+                   'Recording stopped: the record is full. The run goes on.');
+      assert.ok((await heightCurve(page)).count > 0);
+      assert.deepEqual(page.errors(), []);
+    } finally {
+      await page.close();
+    }
+  });
+
   it('says the settled level once the ball floats', async () => {
     const page = await browser.open();
     try {
