@@ -2,17 +2,21 @@
 # Whole-program figures for buoyancy, each beside the same figure of a floor: a minimal Qt
 # program of the same size with one OpenGL widget that only clears it on the same 5 ms timer.
 # Everything runs on a private Xvfb. Each figure is the median of several runs.
-#   bench/whole_program.sh [--runs N] [--build DIR]        (default 5 runs, build/default)
+#   bench/whole_program.sh [--runs N] [--build DIR] [--args "ARGS"]
+# (default 5 runs, build/default). ARGS are given to buoyancy for the CPU and memory figures
+# (--data, say); start-up is always measured without them.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root="$here/.."
 runs=5
 build="$root/build/default"
+args=
 while [ $# -gt 0 ]; do
   case "$1" in
     --runs) runs=$2; shift 2 ;;
     --build) build=$2; shift 2 ;;
-    *) echo "usage: $0 [--runs N] [--build DIR]" >&2; exit 2 ;;
+    --args) args=$2; shift 2 ;;
+    *) echo "usage: $0 [--runs N] [--build DIR] [--args ARGS]" >&2; exit 2 ;;
   esac
 done
 project="$build/ui/buoyancy"
@@ -42,7 +46,12 @@ measure() {
   local program=$1 kind=$2 pid
   # The picture's background shows at this screen point once the first frame is up.
   "$probe" 500 400 4c8080 30 "$program" >>"$tmp/$kind.startup"
-  "$program" >/dev/null 2>&1 &
+  if [ "$kind" = project ]; then
+    # shellcheck disable=SC2086 # ARGS are words
+    "$program" $args >/dev/null 2>&1 &
+  else
+    "$program" >/dev/null 2>&1 &
+  fi
   pid=$!
   if [ "$kind" = project ]; then
     wait_for_window "$pid"

@@ -25,9 +25,9 @@ void RunRecord::Begin(const SimulationState& start) {
   start_ = start;
   gos_.clear();
   parameters_.clear();
-  rows_.clear();
-  // Reserved at once so that no row is ever copied; untouched pages cost no memory.
-  rows_.reserve(capacity_);
+  // The first block stays for the next run: a Restart and Go! allocate nothing.
+  blocks_.resize(std::min<std::size_t>(blocks_.size(), 1));
+  rowCount_ = 0;
   settlingSinceRow_ = 0;
   Tell(RecordListener::Event::Began);
 }
@@ -36,7 +36,7 @@ void RunRecord::Go(std::string separator, std::string density, std::string radiu
                    std::string mass) {
   if (!Active() || full_) return;
   RecordGo go;
-  go.RowsBefore = rows_.size();
+  go.RowsBefore = rowCount_;
   go.SettlingBefore = settlingSinceRow_;
   go.Separator = std::move(separator);
   go.DensityText = std::move(density);
@@ -67,12 +67,14 @@ std::uint32_t RunRecord::ParametersOf(const SimulationState& s) {
 
 void RunRecord::Immersed(const SimulationState& state, bool settling) {
   if (!Active() || full_) return;
-  if (rows_.size() >= capacity_) {
+  if (rowCount_ >= capacity_) {
     full_ = true;
     Tell(RecordListener::Event::Filled);
     return;
   }
-  PackedRow row;
+  if (rowCount_ == blocks_.size() * BlockRows)
+    blocks_.push_back(std::make_unique<PackedRow[]>(BlockRows));
+  PackedRow& row = blocks_.back()[rowCount_ % BlockRows];
   const Extended* moving[4] = {&state.BallHeight, &state.StepShift, &state.Velocity,
                                &state.SettleLevel};
   for (int i = 0; i < 4; ++i) {
@@ -83,7 +85,7 @@ void RunRecord::Immersed(const SimulationState& state, bool settling) {
   row.Parameters = ParametersOf(state) | (settling ? SettlingBit : 0u);
   row.SettlingSteps = settlingSinceRow_;
   settlingSinceRow_ = 0;
-  rows_.push_back(row);
+  ++rowCount_;
   Tell(RecordListener::Event::Row);
 }
 
@@ -94,7 +96,7 @@ void RunRecord::End(RecordEnd how) {
 }
 
 RecordRow RunRecord::Row(std::size_t i) const {
-  const PackedRow& packed = rows_[i];
+  const PackedRow& packed = Packed(i);
   const Parameters& p = parameters_[packed.Parameters & ~SettlingBit];
   RecordRow row;
   row.Step = static_cast<long long>(i) + 1;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -82,7 +83,7 @@ class RunRecord {
   int RunNumber() const { return runNumber_; }
   const SimulationState& Start() const { return start_; }
   const std::vector<RecordGo>& Gos() const { return gos_; }
-  std::size_t RowCount() const { return rows_.size(); }
+  std::size_t RowCount() const { return rowCount_; }
   // Row i (0 <= i < RowCount()), its state rebuilt from the bits kept.
   RecordRow Row(std::size_t i) const;
   // Settling steps run since the last row (before the end, once ended).
@@ -101,8 +102,13 @@ class RunRecord {
   };
   static_assert(sizeof(PackedRow) == 48, "a row is meant to stay compact");
 
+  // Rows are kept in blocks of this many: memory grows with the run, and no row is ever
+  // copied as it grows (the page's memory is fixed in size).
+  static constexpr std::size_t BlockRows = 4096;
+
   void Tell(RecordListener::Event event);
   std::uint32_t ParametersOf(const SimulationState& state);
+  const PackedRow& Packed(std::size_t i) const { return blocks_[i / BlockRows][i % BlockRows]; }
 
   std::size_t capacity_;
   RecordListener* listener_ = nullptr;
@@ -113,7 +119,8 @@ class RunRecord {
   SimulationState start_;
   std::vector<RecordGo> gos_;
   std::vector<Parameters> parameters_;
-  std::vector<PackedRow> rows_;
+  std::vector<std::unique_ptr<PackedRow[]>> blocks_;
+  std::size_t rowCount_ = 0;
   std::uint32_t settlingSinceRow_ = 0;
 };
 

@@ -179,4 +179,87 @@ Bitte eine Zahl bis höchstens 0,5 eingeben.</translation>
         <translation>Kopieren Sie den Link aus dem Feld unten.</translation>
     </message>
 </context>
+<context>
+    <name>RunData</name>
+    <message>
+        <source>Run data</source>
+        <translation>Laufdaten</translation>
+    </message>
+    <message>
+        <source>Time (s)</source>
+        <translation>Zeit (s)</translation>
+    </message>
+    <message>
+        <source>Height (m)</source>
+        <translation>Höhe (m)</translation>
+    </message>
+    <message>
+        <source>Velocity (m/s)</source>
+        <translation>Geschwindigkeit (m/s)</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Liquid surface</source>
+        <translation>Flüssigkeitsoberfläche</translation>
+    </message>
+    <message>
+        <source>Chart of the ball&apos;s height and velocity against time</source>
+        <translation>Diagramm der Höhe und Geschwindigkeit der Kugel über der Zeit</translation>
+    </message>
+    <message>
+        <source>Last rows</source>
+        <translation>Letzte Zeilen</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Speichern…</translation>
+    </message>
+    <message>
+        <source>Save the run&apos;s record</source>
+        <translation>Aufzeichnung des Laufs speichern</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>CSV, exact reals (*.csv)</source>
+        <translation>CSV, exakte Zahlen (*.csv)</translation>
+    </message>
+    <message>
+        <source>JSON, exact reals (*.json)</source>
+        <translation>JSON, exakte Zahlen (*.json)</translation>
+    </message>
+    <message>
+        <source>The record could not be written to %1: %2</source>
+        <translation>Die Aufzeichnung konnte nicht nach %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>No run yet: press Go! to start one.</source>
+        <translation>Noch kein Lauf: Go! startet einen.</translation>
+    </message>
+    <message>
+        <source>Peak height %1 m at %2 s.</source>
+        <translation>Größte Höhe %1 m bei %2 s.</translation>
+    </message>
+    <message>
+        <source>Settled at %1 m.</source>
+        <translation>Eingependelt bei %1 m.</translation>
+    </message>
+    <message>
+        <source>The record is full: it stopped after %1 steps. The run goes on without it.</source>
+        <translation>Die Aufzeichnung ist voll: Sie endete nach %1 Schritten. Der Lauf geht ohne sie weiter.</translation>
+    </message>
+</context>
 </TS>

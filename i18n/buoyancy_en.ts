@@ -179,4 +179,87 @@ Please enter a number no greater than 0.5.</translation>
         <translation>Copy the link from the field below.</translation>
     </message>
 </context>
+<context>
+    <name>RunData</name>
+    <message>
+        <source>Run data</source>
+        <translation>Run data</translation>
+    </message>
+    <message>
+        <source>Time (s)</source>
+        <translation>Time (s)</translation>
+    </message>
+    <message>
+        <source>Height (m)</source>
+        <translation>Height (m)</translation>
+    </message>
+    <message>
+        <source>Velocity (m/s)</source>
+        <translation>Velocity (m/s)</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Liquid surface</source>
+        <translation>Liquid surface</translation>
+    </message>
+    <message>
+        <source>Chart of the ball&apos;s height and velocity against time</source>
+        <translation>Chart of the ball&apos;s height and velocity against time</translation>
+    </message>
+    <message>
+        <source>Last rows</source>
+        <translation>Last rows</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Save the run&apos;s record</source>
+        <translation>Save the run&apos;s record</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>CSV, exact reals (*.csv)</source>
+        <translation>CSV, exact reals (*.csv)</translation>
+    </message>
+    <message>
+        <source>JSON, exact reals (*.json)</source>
+        <translation>JSON, exact reals (*.json)</translation>
+    </message>
+    <message>
+        <source>The record could not be written to %1: %2</source>
+        <translation>The record could not be written to %1: %2</translation>
+    </message>
+    <message>
+        <source>No run yet: press Go! to start one.</source>
+        <translation>No run yet: press Go! to start one.</translation>
+    </message>
+    <message>
+        <source>Peak height %1 m at %2 s.</source>
+        <translation>Peak height %1 m at %2 s.</translation>
+    </message>
+    <message>
+        <source>Settled at %1 m.</source>
+        <translation>Settled at %1 m.</translation>
+    </message>
+    <message>
+        <source>The record is full: it stopped after %1 steps. The run goes on without it.</source>
+        <translation>The record is full: it stopped after %1 steps. The run goes on without it.</translation>
+    </message>
+</context>
 </TS>

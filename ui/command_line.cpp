@@ -21,6 +21,12 @@ const OwnOption OwnOptions[] = {
     {"--language", "CODE",
      "show the texts in LANGUAGES or original (the default); BUOYANCY_LANGUAGE also sets it",
      [](CommandLine& line, const std::string& value) { line.language = value; }},
+    {"--record", "FILE",
+     "write a record of every run to FILE as CSV while the program runs, each step as it "
+     "comes (buoyancy-trace --replay FILE runs it again)",
+     [](CommandLine& line, const std::string& value) { line.record = value; }},
+    {"--data", "", "open the \"Run data\" window beside the main one: a live chart of the run",
+     [](CommandLine& line, const std::string&) { line.data = true; }},
     {"--help", "", "show this help and stop",
      [](CommandLine& line, const std::string&) {
        if (line.action == CommandLine::Action::Run) line.action = CommandLine::Action::Help;
@@ -136,6 +142,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     return Refused("unknown option '" + argument + "'");
   }
+  if (line.record && line.record->empty()) return Refused("--record needs a file");
   return line;
 }
 

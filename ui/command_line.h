@@ -12,6 +12,10 @@ struct CommandLine {
   Action action = Action::Run;
   // --language's value (the last one given wins); empty when the flag ends the line.
   std::optional<std::string> language;
+  // --record's file: the record is written there as CSV while the program runs.
+  std::optional<std::string> record;
+  // --data: the "Run data" window opens beside the main one.
+  bool data = false;
   // Qt's -platform and -display values, which win over QT_QPA_PLATFORM and DISPLAY.
   std::optional<std::string> platform;
   std::optional<std::string> display;

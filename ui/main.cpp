@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "display_check.h"
 #include "fpu_environment.h"
 #include "language.h"
+#include "record_csv_file.h"
+#include "run_data_window.h"
 #include "unit1.h"
 
 namespace {
@@ -47,6 +50,18 @@ int main(int argc, char** argv) {
       break;
   }
 
+  // A record that cannot be written is refused before any window opens.
+  std::unique_ptr<buoyancy::RecordCsvFile> record;
+  if (command.record) {
+    std::string reason;
+    record = buoyancy::RecordCsvFile::Open(*command.record, reason);
+    if (!record) {
+      std::fprintf(stderr, "buoyancy: cannot write the record to %s: %s\n", command.record->c_str(),
+                   reason.c_str());
+      return 2;
+    }
+  }
+
   buoyancy::SetProgramFloatingPointEnvironment();
   if (const std::string reason = buoyancy::MissingDisplayReason(command.platform, command.display);
       !reason.empty()) {
@@ -63,6 +78,8 @@ int main(int argc, char** argv) {
       buoyancy::ChosenLanguage(asked, qEnvironmentVariable("BUOYANCY_LANGUAGE"), &warning));
   if (!warning.isEmpty()) std::fprintf(stderr, "%s\n", warning.toLocal8Bit().constData());
   TForm1 Form1;
+  if (record) Form1.Record().SetListener(record.get());
   Form1.show();
+  if (command.data) (new RunDataWindow(&Form1, Form1))->show();
   return application.exec();
 }

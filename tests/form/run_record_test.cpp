@@ -12,7 +12,9 @@
 #include "extended_literal.h"
 #include "form_core.h"
 #include "json_reader.h"
+#include "number_text.h"
 #include "record_text.h"
+#include "run_summary.h"
 
 namespace buoyancy {
 namespace {
@@ -226,6 +228,30 @@ TEST_F(RunRecordTest, JsonHoldsTheStartTheGosAndTheRows) {
   EXPECT_EQ(run["rows"][55][2].text, "0xe.1p+6");  // 900 kg/m^3 in the last row
   EXPECT_EQ(run["rows"][55][11].ToInteger(-1), 1);
   EXPECT_EQ(run["rows"][55][12].ToInteger(-1), 2);
+}
+
+// The chart's words: the peak as the rows have it, the level once it stays, a new run afresh.
+TEST_F(RunRecordTest, SummaryGivesThePeakAndTheSettledLevel) {
+  RunSummary summary;
+  summary.Update(core.Record());
+  EXPECT_FALSE(summary.HasRows());
+  Type("1000", "0.15", "5");
+  core.BitBtn1Click();
+  for (int i = 0; i < 100; ++i) Tick();
+  summary.Update(core.Record());
+  EXPECT_EQ(FloatToText(summary.PeakTime(), "."), "1.12");  // step 56
+  EXPECT_EQ(FloatToText(summary.PeakHeight(), ".").substr(0, 4), "9.35");
+  EXPECT_FALSE(summary.Settled());
+  for (int i = 0; i < 500; ++i) Tick();
+  summary.Update(core.Record());
+  EXPECT_TRUE(summary.Settled());
+  EXPECT_EQ(FloatToText(summary.SettledLevel(), "."), "8.09");
+  EXPECT_EQ(FloatToText(summary.PeakTime(), "."), "1.12");
+  core.BitBtn2Click();
+  core.BitBtn1Click();
+  summary.Update(core.Record());
+  EXPECT_FALSE(summary.HasRows());
+  EXPECT_FALSE(summary.Settled());
 }
 
 }  // namespace

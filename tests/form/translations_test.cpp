@@ -14,6 +14,7 @@
 
 #include "number_text.h"
 #include "parameter_entry.h"
+#include "run_data_texts.h"
 #include "spoken_state.h"
 
 namespace buoyancy {
@@ -138,6 +139,8 @@ std::vector<std::pair<std::string, std::string>> ProgramTexts() {
   }
   texts.emplace_back(SpokenStateContext, PictureName());
   texts.emplace_back(SpokenStateContext, NoPictureNote());
+  for (const char* const* text = RunDataTexts; *text != nullptr; ++text)
+    texts.emplace_back(RunDataContext, *text);
   return texts;
 }
 

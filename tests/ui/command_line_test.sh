@@ -44,6 +44,12 @@ case_ 0 "^buoyancy $version\$" 0 -platform offscreen -style fusion --version
 case_ 0 "^buoyancy $version\$" 0 --display :1 -style=fusion -reverse --version
 case_ 0 "^buoyancy $version\$" 0 -qwindowtitle --help --version
 case_ 0 "^buoyancy $version\$" 0 --language de --version
+# A record that cannot be written is refused before any window (there is no display here).
+case_ 2 ''                    1 --record /nonexistent/run.csv
+case_ 2 ''                    1 --record /
+case_ 2 ''                    1 --record
+case_ 0 '^  --record FILE'    0 --help
+case_ 0 '^  --data'           0 --help
 # A failed write is not success.
 env -u DISPLAY "$program" --help >/dev/full 2>"$err"
 rc=$?
@@ -57,5 +63,14 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 3 "$program" -platf
 rc=$?
 if [ "$rc" -ne 124 ]; then
   echo "-platform offscreen: ended with status $rc"; cat "$err"; failed=1
+fi
+# --record reaches the window: the file holds the record's first lines while it runs.
+record=$XDG_RUNTIME_DIR/run.csv
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 3 "$program" -platform offscreen \
+  --record "$record" --data >"$out" 2>"$err"
+rc=$?
+if [ "$rc" -ne 124 ] || [ "$(head -n 1 "$record")" != "#buoyancy run record,1,decimal" ]; then
+  echo "--record: ended with status $rc, the file begins:"; head -n 2 "$record"; cat "$err"
+  failed=1
 fi
 exit "$failed"
