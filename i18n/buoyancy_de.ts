@@ -99,62 +99,6 @@ Bitte eine Zahl bis höchstens 0,5 eingeben.</translation>
         <translation>Fehler</translation>
     </message>
     <message>
-        <source>Run data</source>
-        <translation>Messdaten</translation>
-    </message>
-    <message>
-        <source>Time (s)</source>
-        <translation>Zeit (s)</translation>
-    </message>
-    <message>
-        <source>Height (m)</source>
-        <translation>Höhe (m)</translation>
-    </message>
-    <message>
-        <source>Velocity (m/s)</source>
-        <translation>Geschwindigkeit (m/s)</translation>
-    </message>
-    <message>
-        <source>State</source>
-        <translation>Zustand</translation>
-    </message>
-    <message>
-        <source>Chart of the ball&apos;s height and velocity against time, with the liquid surface as a line</source>
-        <translation>Diagramm der Höhe und der Geschwindigkeit der Kugel über der Zeit, mit der Oberfläche der Flüssigkeit als Linie</translation>
-    </message>
-    <message>
-        <source>height (m)</source>
-        <translation>Höhe (m)</translation>
-    </message>
-    <message>
-        <source>velocity (m/s, right scale)</source>
-        <translation>Geschwindigkeit (m/s, rechte Skala)</translation>
-    </message>
-    <message>
-        <source>liquid surface</source>
-        <translation>Oberfläche der Flüssigkeit</translation>
-    </message>
-    <message>
-        <source>Recording stopped: the record is full. The run goes on.</source>
-        <translation>Die Aufzeichnung ist beendet: die Aufzeichnung ist voll. Der Lauf geht weiter.</translation>
-    </message>
-    <message>
-        <source>The last rows</source>
-        <translation>Die letzten Zeilen</translation>
-    </message>
-    <message>
-        <source>No rows recorded yet.</source>
-        <translation>Noch keine Zeilen aufgezeichnet.</translation>
-    </message>
-    <message>
-        <source>Highest: %1 m at %2 s.</source>
-        <translation>Am höchsten: %1 m bei %2 s.</translation>
-    </message>
-    <message>
-        <source>Settled at the level %1 m.</source>
-        <translation>Eingependelt auf der Höhe %1 m.</translation>
-    </message>
-    <message>
         <source>Download CSV</source>
         <translation>CSV herunterladen</translation>
     </message>

@@ -99,62 +99,6 @@ Please enter a number no greater than 0.5.</translation>
         <translation>error</translation>
     </message>
     <message>
-        <source>Run data</source>
-        <translation>Run data</translation>
-    </message>
-    <message>
-        <source>Time (s)</source>
-        <translation>Time (s)</translation>
-    </message>
-    <message>
-        <source>Height (m)</source>
-        <translation>Height (m)</translation>
-    </message>
-    <message>
-        <source>Velocity (m/s)</source>
-        <translation>Velocity (m/s)</translation>
-    </message>
-    <message>
-        <source>State</source>
-        <translation>State</translation>
-    </message>
-    <message>
-        <source>Chart of the ball&apos;s height and velocity against time, with the liquid surface as a line</source>
-        <translation>Chart of the ball&apos;s height and velocity against time, with the liquid surface as a line</translation>
-    </message>
-    <message>
-        <source>height (m)</source>
-        <translation>height (m)</translation>
-    </message>
-    <message>
-        <source>velocity (m/s, right scale)</source>
-        <translation>velocity (m/s, right scale)</translation>
-    </message>
-    <message>
-        <source>liquid surface</source>
-        <translation>liquid surface</translation>
-    </message>
-    <message>
-        <source>Recording stopped: the record is full. The run goes on.</source>
-        <translation>Recording stopped: the record is full. The run goes on.</translation>
-    </message>
-    <message>
-        <source>The last rows</source>
-        <translation>The last rows</translation>
-    </message>
-    <message>
-        <source>No rows recorded yet.</source>
-        <translation>No rows recorded yet.</translation>
-    </message>
-    <message>
-        <source>Highest: %1 m at %2 s.</source>
-        <translation>Highest: %1 m at %2 s.</translation>
-    </message>
-    <message>
-        <source>Settled at the level %1 m.</source>
-        <translation>Settled at the level %1 m.</translation>
-    </message>
-    <message>
         <source>Download CSV</source>
         <translation>Download CSV</translation>
     </message>

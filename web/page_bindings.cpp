@@ -32,9 +32,10 @@ EM_JS(void, page_set_state_sentence, (const char* context, const char* text),
 EM_JS(void, page_show_no_picture, (const char* context, const char* text),
       { Module.page.showNoPicture(UTF8ToString(context), UTF8ToString(text)); });
 EM_JS(void, page_show_program_ended, (), { Module.page.showProgramEnded(); });
-EM_JS(void, page_save_file, (const char* name, const char* type, const char* bytes, int length), {
-  Module.page.saveFile(UTF8ToString(name), UTF8ToString(type), HEAPU8.slice(bytes, bytes + length));
-});
+EM_JS(void, page_add_file_piece, (const char* bytes, int length),
+      { Module.page.addFilePiece(HEAPU8.slice(bytes, bytes + length)); });
+EM_JS(void, page_save_file, (const char* name, const char* type),
+      { Module.page.saveFile(UTF8ToString(name), UTF8ToString(type)); });
 
 namespace buoyancy::web {
 
@@ -71,8 +72,9 @@ void SetStateSentence(const char* context, const char* sentence) {
 }
 void ShowNoPicture(const char* context, const char* note) { page_show_no_picture(context, note); }
 void ShowProgramEnded() { page_show_program_ended(); }
-void SaveFile(const std::string& name, const std::string& type, const std::string& bytes) {
-  page_save_file(name.c_str(), type.c_str(), bytes.data(), static_cast<int>(bytes.size()));
+void AddFilePiece(std::string_view piece) {
+  page_add_file_piece(piece.data(), static_cast<int>(piece.size()));
 }
+void SaveFile(const char* name, const char* type) { page_save_file(name, type); }
 
 }  // namespace buoyancy::web

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "parameter_entry.h"
 
@@ -54,7 +55,10 @@ void ShowNoPicture(const char* context, const char* note);
 // Replaces the window by a note that the program has ended (a page cannot close its tab).
 void ShowProgramEnded();
 
-// Offers `bytes` to the user as a download named `name`, of media type `type`.
-void SaveFile(const std::string& name, const std::string& type, const std::string& bytes);
+// Adds `piece` to the file that the next SaveFile offers.
+void AddFilePiece(std::string_view piece);
+// Offers the pieces added since the last call to the user as one download named `name`, of
+// media type `type`. The pieces are held by the page's script, outside the program's memory.
+void SaveFile(const char* name, const char* type);
 
 }  // namespace buoyancy::web

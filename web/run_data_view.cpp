@@ -2,7 +2,7 @@
 
 #include "json_string.h"
 #include "number_text.h"
-#include "record_text.h"
+#include "run_data_texts.h"
 #include "spoken_state.h"
 #include "trace_columns.h"
 
@@ -11,36 +11,6 @@ namespace buoyancy::web {
 namespace {
 
 Extended TimeOf(const RecordRow& row) { return trace::RowReals(row.Step, row.State)[0]; }
-
-// The highest row of the record, found once per row: the view asks ten times a second.
-class PeakFinder {
- public:
-  // The row of the greatest height so far (the first of equals), or none while there is no
-  // row. A height that is not a number is passed over.
-  const RecordRow* Peak(const RunRecord& record) {
-    if (record.RunNumber() != run_ || record.RowCount() < scanned_) {
-      run_ = record.RunNumber();
-      scanned_ = 0;
-      found_ = false;
-    }
-    for (; scanned_ < record.RowCount(); ++scanned_) {
-      const RecordRow row = record.Row(scanned_);
-      if (!found_ ? !row.State.BallHeight.IsNaN() : row.State.BallHeight > peak_.State.BallHeight) {
-        peak_ = row;
-        found_ = true;
-      }
-    }
-    return found_ ? &peak_ : nullptr;
-  }
-
- private:
-  int run_ = -1;
-  std::size_t scanned_ = 0;
-  bool found_ = false;
-  RecordRow peak_;
-};
-
-PeakFinder Peaks;
 
 // The view's texts are made ten times a second: appended in place, one member at a time.
 class JsonObject {
@@ -83,17 +53,30 @@ void AppendChartRows(const RunRecord& record, std::size_t from, std::size_t coun
   }
 }
 
-std::string RunDataTexts(const FormCore& form, const std::string& separator, std::size_t lastRows) {
+std::string RunDataTexts(const FormCore& form, RunSummary& summary, const std::string& separator,
+                         std::size_t lastRows) {
   const RunRecord& record = form.Record();
   const std::size_t rows = record.RowCount();
+  summary.Update(record);
   JsonObject json(separator);
   json.Name("generation").Raw(std::to_string(record.RunNumber()));
   json.Name("rows").Raw(std::to_string(rows));
   json.Name("surface").Raw(FloatToText(SurfaceHeight, "."));
+  json.Name("context").Text(RunDataContext);
   json.Name("state").Raw("[").Text(SpokenStateContext).Raw(",").Text(form.StateSentence());
-  json.Raw("]").Name("stopped").Raw(record.Full() ? "true" : "false");
-  const RecordRow* peak = Peaks.Peak(record);
-  if (rows == 0 || peak == nullptr) {
+  json.Raw("]").Name("stopped");
+  if (record.Full()) {
+    json.Raw("[").Text(RecordFullNote).Raw(",").Text(std::to_string(rows)).Raw("]");
+  } else {
+    json.Raw("null");
+  }
+  json.Name("empty");
+  if (!record.Begun()) {
+    json.Raw("[").Text(NoRunYet).Raw("]");
+  } else {
+    json.Raw("null");
+  }
+  if (rows == 0) {
     for (const char* name : {"time", "height", "velocity", "peak", "settled"}) {
       json.Name(name).Raw("null");
     }
@@ -102,12 +85,10 @@ std::string RunDataTexts(const FormCore& form, const std::string& separator, std
   const RecordRow last = record.Row(rows - 1);
   json.Name("time").Number(TimeOf(last)).Name("height").Number(last.State.BallHeight);
   json.Name("velocity").Number(last.State.Velocity);
-  json.Name("peak").Raw("{\"height\":").Number(peak->State.BallHeight);
-  json.Raw(",\"time\":").Number(TimeOf(*peak)).Raw("}");
-  // Every row was left by an immersion step: the immersion timer was on.
-  json.Name("settled");
-  if (MotionOf(last.State, true, last.Settling) == BallMotion::Floating) {
-    json.Number(last.State.SettleLevel);
+  json.Name("peak").Raw("[").Text(PeakSentence).Raw(",").Number(summary.PeakHeight());
+  json.Raw(",").Number(summary.PeakTime()).Raw("]").Name("settled");
+  if (summary.Settled()) {
+    json.Raw("[").Text(SettledSentence).Raw(",").Number(summary.SettledLevel()).Raw("]");
   } else {
     json.Raw("null");
   }
@@ -118,10 +99,18 @@ std::string RunDataTexts(const FormCore& form, const std::string& separator, std
   return json.Raw("]").Close();
 }
 
-DownloadFile RecordFile(const RunRecord& record, bool json) {
+DownloadFile RecordFileOf(bool json) {
+  if (json) return {"buoyancy-run.json", "application/json"};
+  return {"buoyancy-run.csv", "text/csv"};
+}
+
+void WriteRecordFile(const RunRecord& record, bool json, const TextSink& sink) {
   // The program's own digits, which a spreadsheet reads; a replay compares to them.
-  if (json) return {"buoyancy-run.json", "application/json", RecordJson(record, false)};
-  return {"buoyancy-run.csv", "text/csv", RecordCsv(record, false)};
+  if (json) {
+    WriteRecordJson(record, false, sink);
+  } else {
+    WriteRecordCsv(record, false, sink);
+  }
 }
 
 }  // namespace buoyancy::web

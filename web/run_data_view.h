@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "form_core.h"
+#include "record_text.h"
 #include "run_record.h"
+#include "run_summary.h"
 
 // What the page's run data view (page/run_data.js) reads of the window's record: the chart's
 // points, the texts it shows, and the record's files to download. Plain C++ on the form
@@ -17,22 +19,25 @@ namespace buoyancy::web {
 void AppendChartRows(const RunRecord& record, std::size_t from, std::size_t count,
                      std::vector<double>& out);
 
-// The view's texts, as a JSON object, the numbers in the program's own format with
-// `separator`: {"generation", "rows", "surface" (m), "time", "height", "velocity" (the last
-// row's, or null), "state": [context, source], "peak": {"height", "time"} or null, "settled"
-// (the settle level once the ball floats, or null), "stopped" (the record is full), "last":
-// the last `lastRows` rows as [time, height, velocity] texts, oldest first}. The generation
-// changes whenever a new run begins.
-std::string RunDataTexts(const FormCore& form, const std::string& separator, std::size_t lastRows);
+// The view's texts, as a JSON object, numbers in the program's own format with `separator`:
+//   "generation" (changes whenever a new run begins), "rows", "surface" (m), "context" (that of
+//   the sentences' source texts, run_data_texts.h), "time", "height", "velocity" (the last
+//   row's, or null), "state": [context, source] (what the ball does now), "last": the last
+//   `lastRows` rows as [time, height, velocity], oldest first,
+//   and sentences as [source, %1, %2...] or null: "empty" (no run yet), "peak", "settled"
+//   (`summary`'s, brought up to date first) and "stopped" (the record is full).
+std::string RunDataTexts(const FormCore& form, RunSummary& summary, const std::string& separator,
+                         std::size_t lastRows);
 
-// A file the page offers for download.
+// The name and media type of the file the page offers for the record as CSV, or as JSON when
+// `json`.
 struct DownloadFile {
-  std::string Name;
-  std::string Type;  // its media type
-  std::string Text;
+  const char* Name;
+  const char* Type;
 };
+DownloadFile RecordFileOf(bool json);
 
-// The record as the file `buoyancy-trace --replay` reads: CSV, or JSON when `json`.
-DownloadFile RecordFile(const RunRecord& record, bool json);
+// The record in that file, as `buoyancy-trace --replay` reads it, handed to `sink` in pieces.
+void WriteRecordFile(const RunRecord& record, bool json, const TextSink& sink);
 
 }  // namespace buoyancy::web

@@ -33,8 +33,9 @@ EMSCRIPTEN_KEEPALIVE void LanguageChange() { Form1->LanguageChange(); }
 // The run data view (page/run_data.js) reads the record through these while it is open. Each
 // result lasts until the next call.
 EMSCRIPTEN_KEEPALIVE const char* RunDataTexts(int lastRows) {
+  static buoyancy::RunSummary summary;
   static std::string texts;
-  texts = buoyancy::web::RunDataTexts(*Form1, Form1->DecimalSeparator(),
+  texts = buoyancy::web::RunDataTexts(*Form1, summary, Form1->DecimalSeparator(),
                                       static_cast<std::size_t>(lastRows));
   return texts.c_str();
 }
@@ -45,10 +46,12 @@ EMSCRIPTEN_KEEPALIVE const double* RunDataChart(int from, int count) {
                                  static_cast<std::size_t>(count), points);
   return points.data();
 }
-// Download CSV (0) or JSON (1): the record as buoyancy-trace --replay reads it.
+// Download CSV (0) or JSON (1): the record as buoyancy-trace --replay reads it, handed to the
+// page in pieces, so that an hour's record needs no more memory than the record itself.
 EMSCRIPTEN_KEEPALIVE void RunDataDownload(int json) {
-  const buoyancy::web::DownloadFile file = buoyancy::web::RecordFile(Form1->Record(), json != 0);
-  buoyancy::web::SaveFile(file.Name, file.Type, file.Text);
+  buoyancy::web::WriteRecordFile(Form1->Record(), json != 0, buoyancy::web::AddFilePiece);
+  const buoyancy::web::DownloadFile file = buoyancy::web::RecordFileOf(json != 0);
+  buoyancy::web::SaveFile(file.Name, file.Type);
 }
 
 }  // extern "C"

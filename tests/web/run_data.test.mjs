@@ -132,7 +132,7 @@ describe(`${engine.name}, the run data view`, () => {
       assert.match(words.name, /height and velocity against time/);
       assert.equal(words.described, 'runSummary');
       assert.match(words.time, /^\d+(\.\d+)?$/);
-      assert.match(words.peak, /^Highest: \d+(\.\d+)? m at \d+(\.\d+)? s\.$/);
+      assert.match(words.peak, /^Peak height \d+(\.\d+)? m at \d+(\.\d+)? s\.$/);
       assert.equal(words.rows.length, 5);
       assert.equal(words.rows.at(-1)[0], words.time);
 
@@ -193,19 +193,20 @@ describe(`${engine.name}, the run data view`, () => {
       await page.click('#BitBtn1');
       await until(async () => (await rowCount(page)) >= 10, 5000, '10 rows');
       // The bound is an hour of rows; the view is told, as the record would tell it then.
-      await page.evaluate(() => {
+      await page.evaluate((Full) => {
         const read = window.UTF8ToString;
         window.UTF8ToString = (...args) => {
           const text = read(...args);
           if (!text.startsWith('{"generation"')) return text;
-          return JSON.stringify({ ...JSON.parse(text), stopped: true });
+          const texts = JSON.parse(text);
+          return JSON.stringify({ ...texts, stopped: [Full, String(texts.rows)] });
         };
-      });
+      }, 'The record is full: it stopped after %1 steps. The run goes on without it.');
       await page.click('#runDataTitle');
       await until(() => page.evaluate(() => !document.getElementById('runStopped').hidden), 2000,
                   'the note');
-      assert.equal(await page.evaluate(() => document.getElementById('runStopped').textContent),
-                   'Recording stopped: the record is full. The run goes on.');
+      const note = await page.evaluate(() => document.getElementById('runStopped').textContent);
+      assert.match(note, /^The record is full: it stopped after \d+ steps\. The run goes on without it\.$/);
       assert.ok((await heightCurve(page)).count > 0);
       assert.deepEqual(page.errors(), []);
     } finally {
@@ -222,7 +223,7 @@ describe(`${engine.name}, the run data view`, () => {
       await until(() => page.evaluate(() => !document.getElementById('runSettled').hidden), 2000,
                   'the settled level shown');
       const settled = await page.evaluate(() => document.getElementById('runSettled').textContent);
-      const level = Number(/^Settled at the level (\S+) m\.$/.exec(settled)?.[1]);
+      const level = Number(/^Settled at (\S+) m\.$/.exec(settled)?.[1]);
       assert.ok(level >= 7.9 && level <= 8.1, settled);
       assert.deepEqual(page.errors(), []);
     } finally {

@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "json_reader.h"
 #include "number_text.h"
 #include "record_text.h"
+#include "run_data_texts.h"
 #include "spoken_state.h"
 #include "trace_columns.h"
 
@@ -47,7 +51,7 @@ class RunDataViewTest : public testing::Test {
   }
   trace_test::Json Texts(std::size_t lastRows = 5) {
     std::string error;
-    const auto json = trace_test::ParseJson(RunDataTexts(core, ",", lastRows), error);
+    const auto json = trace_test::ParseJson(RunDataTexts(core, summary, ",", lastRows), error);
     EXPECT_TRUE(json.has_value()) << error;
     return json.value_or(trace_test::Json());
   }
@@ -59,19 +63,24 @@ class RunDataViewTest : public testing::Test {
 
   Fields view;
   FormCore core{view};
+  RunSummary summary;
 };
 
 TEST_F(RunDataViewTest, BeforeAnyRunHasNoValuesAndSaysTheBallRests) {
   const trace_test::Json texts = Texts();
   EXPECT_EQ(texts["rows"].ToInteger(-1), 0);
   EXPECT_EQ(texts["surface"].text, "8");
-  for (const char* empty : {"time", "height", "velocity", "peak", "settled"}) {
+  EXPECT_EQ(texts["context"].text, RunDataContext);
+  for (const char* empty : {"time", "height", "velocity", "peak", "settled", "stopped"}) {
     EXPECT_EQ(texts[empty].kind, trace_test::Json::Kind::Null) << empty;
   }
+  EXPECT_EQ(texts["empty"][0].text, NoRunYet);
   EXPECT_EQ(texts["last"].Size(), 0u);
-  EXPECT_EQ(texts["stopped"].text, "false");
   EXPECT_EQ(texts["state"][0].text, SpokenStateContext);
   EXPECT_EQ(texts["state"][1].text, MotionSentence(BallMotion::AtBottom));
+  // Go! begins the run: no longer "no run yet", though no step has come.
+  core.BitBtn1Click();
+  EXPECT_EQ(Texts()["empty"].kind, trace_test::Json::Kind::Null);
 }
 
 TEST_F(RunDataViewTest, ShowsTheLastRowThePeakAndTheLastRowsInTheSeparatorGiven) {
@@ -91,8 +100,9 @@ TEST_F(RunDataViewTest, ShowsTheLastRowThePeakAndTheLastRowsInTheSeparatorGiven)
   for (std::size_t i = 1; i < record.RowCount(); ++i) {
     if (record.Row(i).State.BallHeight > record.Row(highest).State.BallHeight) highest = i;
   }
-  EXPECT_EQ(texts["peak"]["height"].text, Text(record.Row(highest).State.BallHeight));
-  EXPECT_EQ(texts["peak"]["time"].text, Text(TimeOf(highest)));
+  EXPECT_EQ(texts["peak"][0].text, PeakSentence);
+  EXPECT_EQ(texts["peak"][1].text, Text(record.Row(highest).State.BallHeight));
+  EXPECT_EQ(texts["peak"][2].text, Text(TimeOf(highest)));
   ASSERT_EQ(texts["last"].Size(), 4u);
   for (std::size_t i = 0; i < 4; ++i) {
     const RecordRow row = record.Row(26 + i);
@@ -108,24 +118,26 @@ TEST_F(RunDataViewTest, ShowsTheLastRowThePeakAndTheLastRowsInTheSeparatorGiven)
     if (record.Row(i).State.BallHeight > record.Row(peak).State.BallHeight) peak = i;
   }
   EXPECT_GT(peak, 29u);
-  EXPECT_EQ(later["peak"]["time"].text, Text(TimeOf(peak)));
+  EXPECT_EQ(later["peak"][2].text, Text(TimeOf(peak)));
 }
 
-TEST_F(RunDataViewTest, GivesTheSettledLevelOnceTheBallFloats) {
+TEST_F(RunDataViewTest, GivesTheSettledLevelOnceTheSummaryHasIt) {
   core.BitBtn1Click();
-  bool floated = false;
-  for (int i = 0; i < 3000 && !floated; ++i) {
+  RunSummary expected;
+  bool settled = false;
+  for (int i = 0; i < 3000 && !settled; ++i) {
     Steps(1);
     const trace_test::Json texts = Texts(1);
-    const RecordRow last = core.Record().Row(core.Record().RowCount() - 1);
-    floated = MotionOf(last.State, true, last.Settling) == BallMotion::Floating;
-    if (floated) {
-      EXPECT_EQ(texts["settled"].text, Text(last.State.SettleLevel));
+    expected.Update(core.Record());
+    settled = expected.Settled();
+    if (settled) {
+      EXPECT_EQ(texts["settled"][0].text, SettledSentence);
+      EXPECT_EQ(texts["settled"][1].text, Text(expected.SettledLevel()));
     } else {
       ASSERT_EQ(texts["settled"].kind, trace_test::Json::Kind::Null) << "row " << i;
     }
   }
-  EXPECT_TRUE(floated);
+  EXPECT_TRUE(settled);
   // Restart ends the run; its rows, and what they say, stay until the next Go!.
   core.BitBtn2Click();
   EXPECT_NE(Texts()["settled"].kind, trace_test::Json::Kind::Null);
@@ -135,10 +147,11 @@ TEST_F(RunDataViewTest, SaysRecordingStoppedAtTheBoundWhileTheRunGoesOn) {
   core.Record().SetCapacity(10);
   core.BitBtn1Click();
   Steps(9);
-  EXPECT_EQ(Texts()["stopped"].text, "false");
+  EXPECT_EQ(Texts()["stopped"].kind, trace_test::Json::Kind::Null);
   Steps(5);
   const trace_test::Json texts = Texts();
-  EXPECT_EQ(texts["stopped"].text, "true");
+  EXPECT_EQ(texts["stopped"][0].text, RecordFullNote);
+  EXPECT_EQ(texts["stopped"][1].text, "10");
   EXPECT_EQ(texts["rows"].ToInteger(-1), 10);
   EXPECT_EQ(texts["time"].text, Text(TimeOf(9)));
 }
@@ -161,7 +174,7 @@ TEST_F(RunDataViewTest, ANewRunHasANewGenerationAndStartsAfresh) {
       highest = i;
     }
   }
-  EXPECT_EQ(texts["peak"]["time"].text, Text(TimeOf(highest)));
+  EXPECT_EQ(texts["peak"][2].text, Text(TimeOf(highest)));
 }
 
 TEST_F(RunDataViewTest, ChartRowsAreTimeHeightAndVelocityAsDoubles) {
@@ -183,17 +196,54 @@ TEST_F(RunDataViewTest, ChartRowsAreTimeHeightAndVelocityAsDoubles) {
   EXPECT_EQ(points.size(), 15u);
 }
 
-TEST_F(RunDataViewTest, TheDownloadsAreTheRecordInItsTwoForms) {
+TEST_F(RunDataViewTest, TheDownloadsAreTheRecordInItsTwoFormsHandedOnInPieces) {
   core.BitBtn1Click();
-  Steps(5);
-  const DownloadFile csv = RecordFile(core.Record(), false);
-  const DownloadFile json = RecordFile(core.Record(), true);
-  EXPECT_EQ(csv.Name, "buoyancy-run.csv");
-  EXPECT_EQ(csv.Type, "text/csv");
-  EXPECT_EQ(csv.Text, RecordCsv(core.Record(), false));
-  EXPECT_EQ(json.Name, "buoyancy-run.json");
-  EXPECT_EQ(json.Type, "application/json");
-  EXPECT_EQ(json.Text, RecordJson(core.Record(), false));
+  Steps(2000);
+  EXPECT_EQ(RecordFileOf(false).Name, std::string("buoyancy-run.csv"));
+  EXPECT_EQ(RecordFileOf(false).Type, std::string("text/csv"));
+  EXPECT_EQ(RecordFileOf(true).Name, std::string("buoyancy-run.json"));
+  EXPECT_EQ(RecordFileOf(true).Type, std::string("application/json"));
+  for (const bool json : {false, true}) {
+    std::vector<std::string> pieces;
+    WriteRecordFile(core.Record(), json,
+                    [&pieces](std::string_view piece) { pieces.emplace_back(piece); });
+    std::string whole;
+    std::size_t largest = 0;
+    for (const std::string& piece : pieces) {
+      whole += piece;
+      largest = std::max(largest, piece.size());
+    }
+    EXPECT_EQ(whole, json ? RecordJson(core.Record(), false) : RecordCsv(core.Record(), false));
+    // 2000 rows are some 200 kB: more than one piece, none much over 64 KiB.
+    EXPECT_GT(pieces.size(), 2u) << json;
+    EXPECT_LT(largest, (1u << 16) + 1024) << json;
+  }
+}
+
+// The page's markup carries the data view's labels as its source texts, for its translations:
+// they must be the desktop's, word for word.
+TEST(RunDataMarkupTest, LabelsAreTheDataViewsTexts) {
+  std::ifstream file(BUOYANCY_SHELL_HTML);
+  std::stringstream html;
+  html << file.rdbuf();
+  const std::string markup = html.str();
+  const std::pair<const char*, const char*> labels[] = {
+      {"runDataTitle", RunDataTitle},     {"nowTimeLabel", TimeLabel},
+      {"nowHeightLabel", HeightLabel},    {"nowVelocityLabel", VelocityLabel},
+      {"nowStateLabel", StateLabel},      {"keyHeightText", HeightLabel},
+      {"keyVelocityText", VelocityLabel}, {"keySurfaceText", SurfaceLabel},
+      {"runRowsCaption", LastRowsLabel},  {"rowsTime", TimeLabel},
+      {"rowsHeight", HeightLabel},        {"rowsVelocity", VelocityLabel},
+  };
+  for (const auto& [id, text] : labels) {
+    const std::size_t at = markup.find(std::string("id=\"") + id + '"');
+    ASSERT_NE(at, std::string::npos) << id;
+    const std::size_t open = markup.find('>', at);
+    EXPECT_EQ(markup.substr(open + 1, markup.find('<', open) - open - 1), text) << id;
+  }
+  const std::size_t chart = markup.find("id=\"runChart\"");
+  ASSERT_NE(chart, std::string::npos);
+  EXPECT_NE(markup.find(std::string("aria-label=\"") + ChartName + '"', chart), std::string::npos);
 }
 
 }  // namespace

@@ -28,8 +28,13 @@ function newColumns() { return [[], [], [], []]; }
 // Finite numbers as they are; an infinity or NaN (a zero mass) leaves a gap in the curve.
 function plotted(value) { return isFinite(value) ? value : null; }
 
+// A label of the markup's (markupTexts), in the page's language.
+function markupLabel(id) {
+  var entry = markupTexts.filter(function(text) { return text[0].id === id; })[0];
+  return translate(entry[1], entry[2]).text;
+}
+
 function chartOptions(width, surface) {
-  var label = function(source) { return translate('Page', source).text; };
   var axisFont = '11px sans-serif';
   return {
     width: width, height: ChartHeight,
@@ -44,9 +49,11 @@ function chartOptions(width, surface) {
       v: { auto: true },
     },
     axes: [
-      { label: label('Time (s)'), font: axisFont, labelFont: axisFont, stroke: '#000' },
-      { scale: 'm', label: label('Height (m)'), font: axisFont, labelFont: axisFont, stroke: '#000' },
-      { scale: 'v', side: 1, label: label('Velocity (m/s)'), font: axisFont, labelFont: axisFont,
+      { label: markupLabel('nowTimeLabel'), font: axisFont, labelFont: axisFont, stroke: '#000' },
+      { scale: 'm', label: markupLabel('nowHeightLabel'), font: axisFont, labelFont: axisFont,
+        stroke: '#000' },
+      { scale: 'v', side: 1, label: markupLabel('nowVelocityLabel'), font: axisFont,
+        labelFont: axisFont,
         stroke: '#000', grid: { show: false } },
     ],
     series: [
@@ -90,14 +97,19 @@ function makeChart(surface) {
   chart = new uPlot(chartOptions(chartWidth, surface), chartColumns, runChart);
 }
 
-// The record's new rows since the chart last read it, from the C++ side: three reals a row.
+// The record's new rows since the chart last read it, from the C++ side: three reals a row,
+// a few thousand at a time (the program's memory is small and fixed).
+var ChartRowsAtOnce = 4096;
 function readRows(from, to, surface) {
-  var address = Module._RunDataChart(from, to - from) / 8;
-  for (var row = 0; row < to - from; row++) {
-    chartColumns[0].push(HEAPF64[address + 3 * row]);
-    chartColumns[1].push(plotted(HEAPF64[address + 3 * row + 1]));
-    chartColumns[2].push(plotted(HEAPF64[address + 3 * row + 2]));
-    chartColumns[3].push(surface);
+  for (var start = from; start < to; start += ChartRowsAtOnce) {
+    var count = Math.min(ChartRowsAtOnce, to - start);
+    var address = Module._RunDataChart(start, count) / 8;
+    for (var row = 0; row < count; row++) {
+      chartColumns[0].push(HEAPF64[address + 3 * row]);
+      chartColumns[1].push(plotted(HEAPF64[address + 3 * row + 1]));
+      chartColumns[2].push(plotted(HEAPF64[address + 3 * row + 2]));
+      chartColumns[3].push(surface);
+    }
   }
 }
 
@@ -109,20 +121,20 @@ function showRunTexts(texts) {
   var state = element('nowState');
   if (texts.state) showText(state, texts.state[0], texts.state[1]);
   else state.textContent = shown(null);
-  var put = function(id, source, values) {
+  // A sentence given as [source, %1, %2...] in the texts' context, or hidden when null.
+  var put = function(id, sentence) {
     var node = element(id);
-    node.hidden = values === null;
-    if (values === null) return;
-    var shownText = translate('Page', source);
-    node.textContent = values.reduce(function(text, value, i) {
-      return text.replace('%' + (i + 1), value);
+    node.hidden = sentence === null;
+    if (sentence === null) return;
+    var shownText = translate(texts.context, sentence[0]);
+    node.textContent = sentence.slice(1).reduce(function(text, value, i) {
+      return text.replace('%' + (i + 1), function() { return value; });
     }, shownText.text);
     node.lang = shownText.lang;
   };
-  put('runPeak', texts.peak ? 'Highest: %1 m at %2 s.' : 'No rows recorded yet.',
-      texts.peak ? [texts.peak.height, texts.peak.time] : []);
-  put('runSettled', 'Settled at the level %1 m.', texts.settled === null ? null : [texts.settled]);
-  element('runStopped').hidden = !texts.stopped;
+  put('runPeak', texts.peak || texts.empty);
+  put('runSettled', texts.settled);
+  put('runStopped', texts.stopped);
   var body = element('runRowsBody');
   body.replaceChildren.apply(body, texts.last.map(function(row) {
     var line = document.createElement('tr');
@@ -173,10 +185,15 @@ function runDataToggled() {
   refreshTimer = setInterval(refreshRunData, RunDataRefreshMs);
 }
 
-// Hands `bytes` to the browser as a download named `name`: a link to the bytes in memory,
-// which works from a page opened from disk too.
-function saveFile(name, type, bytes) {
-  var address = URL.createObjectURL(new Blob([bytes], { type: type }));
+// The pieces of the file being handed over (AddFilePiece), until it is saved.
+var filePieces = [];
+function addFilePiece(bytes) { filePieces.push(bytes); }
+
+// Hands the pieces to the browser as a download named `name`: a link to the bytes in
+// memory, which works from a page opened from disk too.
+function saveFile(name, type) {
+  var address = URL.createObjectURL(new Blob(filePieces, { type: type }));
+  filePieces = [];
   var link = document.createElement('a');
   link.href = address;
   link.download = name;

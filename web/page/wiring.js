@@ -56,6 +56,7 @@ return {
   pictureWidth: function() { return picture.width; },
   pictureHeight: function() { return picture.height; },
   pictureResets: function() { return pictureResets; },
+  addFilePiece: addFilePiece,
   saveFile: saveFile,
   setPictureName: function(context, source) {
     pictureName = [context, source];
