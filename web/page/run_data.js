@@ -53,8 +53,7 @@ function chartOptions(width, surface) {
       { scale: 'm', label: markupLabel('nowHeightLabel'), font: axisFont, labelFont: axisFont,
         stroke: '#000' },
       { scale: 'v', side: 1, label: markupLabel('nowVelocityLabel'), font: axisFont,
-        labelFont: axisFont,
-        stroke: '#000', grid: { show: false } },
+        labelFont: axisFont, stroke: '#000', grid: { show: false } },
     ],
     series: [
       {},
