@@ -187,6 +187,36 @@ describe(`${engine.name}, the run data view`, () => {
     }
   });
 
+  it('speaks the page\'s language, and a change of language redraws the open chart', async () => {
+    const page = await browser.open('?lang=de');
+    try {
+      await page.click('#runDataTitle');
+      await page.click('#BitBtn1');
+      await until(async () => (await rowCount(page)) >= 20, 5000, '20 rows');
+      await pause(200);
+      const shown = () => page.evaluate(() => ['runDataTitle', 'nowTimeLabel', 'runRowsCaption',
+                                               'downloadCsv', 'copyLink', 'runPeak']
+        .map((id) => [document.getElementById(id).textContent, document.getElementById(id).lang]));
+      const german = await shown();
+      assert.deepEqual(german.slice(0, 5), [['Laufdaten', 'de'], ['Zeit (s)', 'de'],
+                                            ['Letzte Zeilen', 'de'], ['CSV herunterladen', 'de'],
+                                            ['Link kopieren', 'de']]);
+      assert.match(german[5][0], /^Größte Höhe \S+ m bei \S+ s\.$/);
+      await page.evaluate(() => {
+        const chooser = document.getElementById('language');
+        chooser.value = 'en';
+        chooser.dispatchEvent(new Event('change'));
+      });
+      await pause(300);
+      assert.deepEqual((await shown())[0], ['Run data', 'en']);
+      assert.equal(await page.evaluate(() => document.querySelectorAll('#runChart canvas').length), 1);
+      assert.ok((await heightCurve(page)).count > 20);
+      assert.deepEqual(page.errors(), []);
+    } finally {
+      await page.close();
+    }
+  });
+
   it('says that recording stopped once the record is full, and the chart goes on showing it', async () => {
     const page = await browser.open();
     try {
