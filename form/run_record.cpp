@@ -73,7 +73,7 @@ void RunRecord::Immersed(const SimulationState& state, bool settling) {
     return;
   }
   if (rowCount_ == blocks_.size() * BlockRows)
-    blocks_.push_back(std::make_unique<PackedRow[]>(BlockRows));
+    blocks_.emplace_back(new PackedRow[BlockRows]);  // left unset: each row is written whole
   PackedRow& row = blocks_.back()[rowCount_ % BlockRows];
   const Extended* moving[4] = {&state.BallHeight, &state.StepShift, &state.Velocity,
                                &state.SettleLevel};

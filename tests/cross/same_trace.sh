@@ -4,6 +4,7 @@
 # Usage: same_trace.sh REFERENCE CANDIDATE...   (CANDIDATE may be a launcher and a program,
 #        e.g. "qemu-aarch64 -L /usr/aarch64-linux-gnu build/aarch64/.../buoyancy-trace")
 set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 reference=$1
 shift
 candidate=("$@")
@@ -35,6 +36,9 @@ cases=(
   "--radius 0,15"
   "--radius 1E5000"
   "--list-presets"
+  # A record of a live run on the x87 desktop (Go!, a Go! with an oversized radius whose box
+  # stayed open while the timers ran, Restart), replayed.
+  "--replay $here/live_record.csv"
 )
 
 work=$(mktemp -d)

@@ -54,8 +54,10 @@ if [ "$with_window" = 1 ]; then
   [ "$(basename "$metainfo")" = "$id.metainfo.xml" ] || fail "$metainfo is not named for its id $id"
   [ -f "$desktop" ] || fail "no $desktop"
   desktop-file-validate "$desktop" || fail "$desktop does not validate"
-  exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
-  [ -x "$prefix/bin/$exec_name" ] || fail "Exec=$exec_name is not an installed program"
+  # The entry's own Exec and its actions' (the run data).
+  for exec_name in $(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop"); do
+    [ -x "$prefix/bin/$exec_name" ] || fail "Exec=$exec_name is not an installed program"
+  done
   icon_name=$(sed -n 's/^Icon=//p' "$desktop")
   [ "$icon_name.svg" = "$(basename "$icon")" ] || fail "Icon=$icon_name is not the installed icon"
   file "$icon" | grep -q 'SVG' || fail "$icon is not an SVG image"

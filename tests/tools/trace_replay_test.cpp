@@ -193,6 +193,9 @@ TEST(TraceReplayTest, ATruncatedCorruptedOrForeignFileNamesTheLine) {
       {"garbage.csv", ChangeCell(csv, "12", 7, [](std::string& cell) { cell = "1.2.3"; }),
        "line 16: column step_shift"},
       {"unknown.csv", csv.substr(0, at) + "#what\n", "line 30: "},
+      {"count.csv", ChangeCell(csv, "12", 12, [](std::string& cell) { cell = "99999999999"; }),
+       "line 16: more settling steps"},
+      {"deep.json", "{\"program\": " + std::string(5000, '['), "line 1: nested too deeply"},
       {"trace.csv", RunTrace("--steps 3").out, "line 1: not a buoyancy run record"},
       {"empty.csv", "", "line 1: "},
   };

@@ -29,6 +29,13 @@ long long Count(long long line, const std::string& text, const char* what) {
   return std::strtoll(text.c_str(), nullptr, 10);
 }
 
+// A count of settling steps: the record keeps them in 32 bits, so a larger one is no record's.
+long long SettlingCount(long long line, const std::string& text) {
+  const long long count = Count(line, text, "the settling steps");
+  if (count > 0xFFFFFFFFLL) Refuse(line, "more settling steps than a record can count: " + text);
+  return count;
+}
+
 // A real as the record writes it: %La text when exact, the program's own otherwise.
 void CheckReal(long long line, const std::string& text, bool exact, const std::string& column) {
   const bool reads = exact ? ParseHexText(text).has_value()
@@ -58,7 +65,7 @@ void CheckRow(RecordedRow& row, bool exact) {
     CheckReal(row.Line, row.Columns[i], exact, names[i]);
   if (row.Columns[11] != "0" && row.Columns[11] != "1")
     Refuse(row.Line, "settling is neither 0 nor 1: '" + row.Columns[11] + "'");
-  row.SettlingSteps = Count(row.Line, row.Columns[12], "settling_steps");
+  row.SettlingSteps = SettlingCount(row.Line, row.Columns[12]);
 }
 
 // Comma-separated fields, each a JSON string literal (the texts of a #go line).
@@ -137,7 +144,7 @@ RecordedFile ReadCsv(const std::string& text) {
       const std::vector<std::string> fields = Split(line);
       if (fields.size() != 3 || (fields[1] != "restart" && fields[1] != "exit"))
         Refuse(number, "an #end line that says neither restart nor exit");
-      Count(number, fields[2], "the settling steps");
+      SettlingCount(number, fields[2]);
       closed = true;
       continue;
     }
@@ -152,13 +159,12 @@ RecordedFile ReadCsv(const std::string& text) {
       go.Line = number;
       go.RowsBefore = run.Rows.size();
       go.SettlingBefore =
-          Count(number, line.substr(4, comma == std::string::npos ? comma : comma - 4),
-                "the settling steps");
+          SettlingCount(number, line.substr(4, comma == std::string::npos ? comma : comma - 4));
       const std::vector<std::string> texts =
           JsonStrings(number, comma == std::string::npos ? "" : line.substr(comma + 1));
       if (texts.size() != 4) Refuse(number, "a #go line without separator and three texts");
       go.Separator = texts[0];
-      for (int i = 0; i < 3; ++i) go.Texts[i] = texts[1 + i];
+      for (std::size_t i = 0; i < 3; ++i) go.Texts[i] = texts[1 + i];
       run.Gos.push_back(std::move(go));
     } else if (!line.empty() && line[0] == '#') {
       Refuse(number, "an unknown line '" + line.substr(0, 20) + "'");
@@ -228,8 +234,8 @@ RecordedFile ReadJsonRecord(const std::string& text) {
           (!run.Gos.empty() && static_cast<std::size_t>(before) < run.Gos.back().RowsBefore))
         Refuse(g.Line, "a Go! before a row the run does not hold, or out of order");
       go.RowsBefore = static_cast<std::size_t>(before);
-      go.SettlingBefore =
-          Whole(Need(g, "settling_steps", JsonValue::Kind::Number), "the settling steps");
+      const JsonValue& settling = Need(g, "settling_steps", JsonValue::Kind::Number);
+      go.SettlingBefore = SettlingCount(settling.Line, settling.Text);
       go.Separator = Need(g, "separator", JsonValue::Kind::String).Text;
       const JsonValue& texts = Need(g, "texts", JsonValue::Kind::Object);
       go.Texts[0] = Need(texts, "density", JsonValue::Kind::String).Text;
