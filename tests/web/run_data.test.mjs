@@ -213,6 +213,12 @@ describe(`${engine.name}, the run data view`, () => {
       assert.ok((await heightCurve(page)).count > 20);
       assert.deepEqual(page.errors(), []);
     } finally {
+      // The chooser's choice is remembered for the pages that follow: the original again.
+      await page.evaluate(() => {
+        const chooser = document.getElementById('language');
+        chooser.value = 'original';
+        chooser.dispatchEvent(new Event('change'));
+      });
       await page.close();
     }
   });
