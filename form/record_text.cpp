@@ -53,6 +53,14 @@ std::string FullLine(const RunRecord& record) {
   return "#full," + std::to_string(record.RowCount()) + '\n';
 }
 
+// Hands the text on once there is enough of it, so that no more than a piece is held.
+void HandOn(std::string& text, const TextSink& sink) {
+  constexpr std::size_t Piece = 1 << 16;
+  if (text.size() < Piece) return;
+  sink(text);
+  text.clear();
+}
+
 }  // namespace
 
 std::string RecordCsvPreamble(bool exact) {
@@ -91,22 +99,30 @@ std::string RecordCsvLines(const RunRecord& record, RecordListener::Event event,
   return {};
 }
 
-std::string RecordCsv(const RunRecord& record, bool exact) {
+void WriteRecordCsv(const RunRecord& record, bool exact, const TextSink& sink) {
   std::string text = RecordCsvPreamble(exact);
-  if (!record.Begun()) return text;
-  text += RunLine(record);
-  const std::vector<RecordGo>& gos = record.Gos();
-  std::size_t go = 0;
-  for (std::size_t i = 0; i <= record.RowCount(); ++i) {
-    for (; go < gos.size() && gos[go].RowsBefore == i; ++go) text += GoLine(gos[go]);
-    if (i < record.RowCount()) text += RecordCsvRow(record, i, exact);
+  if (record.Begun()) {
+    text += RunLine(record);
+    const std::vector<RecordGo>& gos = record.Gos();
+    std::size_t go = 0;
+    for (std::size_t i = 0; i <= record.RowCount(); ++i) {
+      for (; go < gos.size() && gos[go].RowsBefore == i; ++go) text += GoLine(gos[go]);
+      if (i < record.RowCount()) text += RecordCsvRow(record, i, exact);
+      HandOn(text, sink);
+    }
+    if (record.Full()) text += FullLine(record);
+    if (record.Ending() != RecordEnd::Running) text += EndLine(record);
   }
-  if (record.Full()) text += FullLine(record);
-  if (record.Ending() != RecordEnd::Running) text += EndLine(record);
+  sink(text);
+}
+
+std::string RecordCsv(const RunRecord& record, bool exact) {
+  std::string text;
+  WriteRecordCsv(record, exact, [&text](std::string_view piece) { text += piece; });
   return text;
 }
 
-std::string RecordJson(const RunRecord& record, bool exact) {
+void WriteRecordJson(const RunRecord& record, bool exact, const TextSink& sink) {
   std::string text =
       "{\n  \"program\": \"buoyancy\",\n  \"record\": " + std::to_string(RecordFormatVersion) +
       ",\n  \"exact\": " + (exact ? "true" : "false") + ",\n  \"columns\": [\"step\"";
@@ -148,10 +164,17 @@ std::string RecordJson(const RunRecord& record, bool exact) {
       }
       text += row.Settling ? ", 1, " : ", 0, ";
       text += std::to_string(row.SettlingSteps) + ']';
+      HandOn(text, sink);
     }
     text += "\n     ]}\n  ";
   }
-  return text + "]\n}\n";
+  sink(text + "]\n}\n");
+}
+
+std::string RecordJson(const RunRecord& record, bool exact) {
+  std::string text;
+  WriteRecordJson(record, exact, [&text](std::string_view piece) { text += piece; });
+  return text;
 }
 
 }  // namespace buoyancy

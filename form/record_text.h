@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "run_record.h"
 
@@ -44,5 +46,12 @@ std::string RecordCsvRow(const RunRecord& record, std::size_t i, bool exact);
 std::string RecordCsv(const RunRecord& record, bool exact);
 // The whole record as a JSON document, ending in a newline.
 std::string RecordJson(const RunRecord& record, bool exact);
+
+// Takes a text piece by piece, in order.
+using TextSink = std::function<void(std::string_view piece)>;
+// RecordCsv and RecordJson handed to `sink` in pieces of some 64 KiB, so that a long record
+// is written without the whole text in memory at once (the page's memory is fixed in size).
+void WriteRecordCsv(const RunRecord& record, bool exact, const TextSink& sink);
+void WriteRecordJson(const RunRecord& record, bool exact, const TextSink& sink);
 
 }  // namespace buoyancy

@@ -98,6 +98,30 @@ Bitte eine Zahl bis höchstens 0,5 eingeben.</translation>
         <source>error</source>
         <translation>Fehler</translation>
     </message>
+    <message>
+        <source>Download CSV</source>
+        <translation>CSV herunterladen</translation>
+    </message>
+    <message>
+        <source>Download JSON</source>
+        <translation>JSON herunterladen</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Link kopieren</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>The link is copied.</source>
+        <translation>Der Link ist kopiert.</translation>
+    </message>
+    <message>
+        <source>Copy the link from the field below.</source>
+        <translation>Kopieren Sie den Link aus dem Feld unten.</translation>
+    </message>
 </context>
 <context>
     <name>RunData</name>

@@ -98,6 +98,30 @@ Please enter a number no greater than 0.5.</translation>
         <source>error</source>
         <translation>error</translation>
     </message>
+    <message>
+        <source>Download CSV</source>
+        <translation>Download CSV</translation>
+    </message>
+    <message>
+        <source>Download JSON</source>
+        <translation>Download JSON</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Copy link</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>The link is copied.</source>
+        <translation>The link is copied.</translation>
+    </message>
+    <message>
+        <source>Copy the link from the field below.</source>
+        <translation>Copy the link from the field below.</translation>
+    </message>
 </context>
 <context>
     <name>RunData</name>

@@ -37,6 +37,10 @@ EM_JS(void, page_numbers_copy, (char* out), { HEAPU8.set(Module.page.numbersByte
 EM_JS(void, page_set_numbers, (const char* text, int length),
       { Module.page.setNumbers(HEAPU8.subarray(text, text + length)); });
 EM_JS(void, page_show_texts_again, (), { Module.page.showTextsAgain(); });
+EM_JS(void, page_add_file_piece, (const char* bytes, int length),
+      { Module.page.addFilePiece(HEAPU8.slice(bytes, bytes + length)); });
+EM_JS(void, page_save_file, (const char* name, const char* type),
+      { Module.page.saveFile(UTF8ToString(name), UTF8ToString(type)); });
 
 namespace buoyancy::web {
 
@@ -73,6 +77,10 @@ void SetStateSentence(const char* context, const char* sentence) {
 }
 void ShowNoPicture(const char* context, const char* note) { page_show_no_picture(context, note); }
 void ShowProgramEnded() { page_show_program_ended(); }
+void AddFilePiece(std::string_view piece) {
+  page_add_file_piece(piece.data(), static_cast<int>(piece.size()));
+}
+void SaveFile(const char* name, const char* type) { page_save_file(name, type); }
 
 std::string NumbersToWrite() {
   std::string text(static_cast<std::size_t>(page_numbers_length()), '\0');

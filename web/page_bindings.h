@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "parameter_entry.h"
 
@@ -60,5 +61,11 @@ void SetNumbersWritten(const std::string& text);
 
 // Shows the page's texts again: the decimal separator they are written with has changed.
 void ShowTextsAgain();
+
+// Adds `piece` to the file that the next SaveFile offers.
+void AddFilePiece(std::string_view piece);
+// Offers the pieces added since the last call to the user as one download named `name`, of
+// media type `type`. The pieces are held by the page's script, outside the program's memory.
+void SaveFile(const char* name, const char* type);
 
 }  // namespace buoyancy::web

@@ -3,8 +3,10 @@
 #include <emscripten/emscripten.h>
 
 #include <string>
+#include <vector>
 
 #include "page_bindings.h"
+#include "run_data_view.h"
 #include "translated_numbers.h"
 #include "web_form.h"
 
@@ -37,6 +39,30 @@ EMSCRIPTEN_KEEPALIVE void WriteNumbers() {
   const std::string text = buoyancy::web::NumbersToWrite();
   buoyancy::web::SetNumbersWritten(
       Form1 == nullptr ? text : buoyancy::WithDecimalSeparator(text, Form1->DecimalSeparator()));
+}
+
+// The run data view (page/run_data.js) reads the record through these while it is open. Each
+// result lasts until the next call.
+EMSCRIPTEN_KEEPALIVE const char* RunDataTexts(int lastRows) {
+  static buoyancy::RunSummary summary;
+  static std::string texts;
+  texts = buoyancy::web::RunDataTexts(*Form1, summary, Form1->DecimalSeparator(),
+                                      static_cast<std::size_t>(lastRows));
+  return texts.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const double* RunDataChart(int from, int count) {
+  static std::vector<double> points;
+  points.clear();
+  buoyancy::web::AppendChartRows(Form1->Record(), static_cast<std::size_t>(from),
+                                 static_cast<std::size_t>(count), points);
+  return points.data();
+}
+// Download CSV (0) or JSON (1): the record as buoyancy-trace --replay reads it, handed to the
+// page in pieces, so that an hour's record needs no more memory than the record itself.
+EMSCRIPTEN_KEEPALIVE void RunDataDownload(int json) {
+  buoyancy::web::WriteRecordFile(Form1->Record(), json != 0, buoyancy::web::AddFilePiece);
+  const buoyancy::web::DownloadFile file = buoyancy::web::RecordFileOf(json != 0);
+  buoyancy::web::SaveFile(file.Name, file.Type);
 }
 
 }  // extern "C"

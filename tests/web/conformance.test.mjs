@@ -1,7 +1,7 @@
 // The page as accessibility checkers see it: the W3C's Nu HTML checker (npm vnu-jar, on Java)
 // finds no error in the built file, and axe-core, in Chromium, finds every text readable
 // against its background in each state the page can be in, and nothing against WCAG 2.2 AA or
-// its best practices at each size and in each language. Run by ctest (label "web");
+// its best practices at each size and in each language, with the run data view closed and open. Run by ctest (label "web");
 // skipped without the page.
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
@@ -96,7 +96,27 @@ const States = [
     await page.click('#BitBtn3');
     await page.locator('#ended').waitFor({ state: 'visible', timeout: 2000 });
   }],
+  ['with the run data open during a run', async (page) => {
+    await openRunData(page);
+    await page.click('#BitBtn1');
+    await page.waitForFunction(() => document.querySelectorAll('#runRowsBody tr').length === 5,
+                               null, { timeout: 5000 });
+  }],
+  ['with the run data open and the link shown to copy by hand', async (page) => {
+    await page.evaluate(() => {
+      navigator.clipboard.writeText = () => Promise.reject(new Error('refused'));
+    });
+    await openRunData(page);
+    await page.click('#copyLink');
+    await page.locator('#linkBox:not([hidden])').waitFor({ timeout: 2000 });
+  }],
 ];
+
+// Opens the run data view and waits for its chart.
+async function openRunData(page) {
+  await page.click('#runDataTitle');
+  await page.locator('#runChart canvas').waitFor({ timeout: 2000 });
+}
 
 for (const [browserName, args] of [['a browser', []],
                                    ['a browser without WebGL', ['--disable-webgl']]]) {
@@ -128,11 +148,16 @@ describe("axe's WCAG 2.2 AA and best-practice rules, in a browser", () => {
   before(async () => { browser = await startBrowser(driver, 'en-US'); });
   after(async () => { await browser?.close(); });
 
+  // Each screen and language as the page starts, and with the run data open.
+  const startAndOpen = (name, query, size) => [
+    [name, query, size, async () => {}],
+    [`${name}, the run data open`, query, size, openRunData],
+  ];
   const cases = [
     ...States.map(([state, reach]) => [state, '', null, reach]),
-    ...Screens.slice(1).map(([screen, size]) => [screen, '', size, async () => {}]),
-    ...['original', 'en', 'de'].map((code) => [`in the language ${code}`, `?lang=${code}`, null,
-                                              async () => {}]),
+    ...Screens.slice(1).flatMap(([screen, size]) => startAndOpen(screen, '', size)),
+    ...['original', 'en', 'de'].flatMap((code) =>
+      startAndOpen(`in the language ${code}`, `?lang=${code}`, null)),
     // The flowing layout at desktop size: WCAG 1.4.12's text spacing and larger text.
     ['with a text-spacing style', '', null, async (page) => {
       await page.addStyleTag({ content: '* { line-height: 1.5 !important; font-size: ' +

@@ -4,9 +4,12 @@
 // WebKitGTK draw WebGL only on a display, so they run on a private Xvfb.
 //
 //   engine.launch(locale) -> browser     one browser start-up per language
-//   browser.open()        -> page        the page alone in its folder, loaded and started
+//   browser.open(query)   -> page        the page alone in its folder, loaded and started, with
+//                                        `query` ("?a=b", or '') after its address
 //   page.evaluate(fn, ...args), page.click(selector), page.fill(selector, text),
-//   page.press(key, shift), page.screenshot(selector) -> PNG, page.errors() -> [messages]
+//   page.press(key, shift), page.screenshot(selector) -> PNG, page.errors() -> [messages],
+//   page.download(selector) -> { name, bytes }: what the browser saves when the selector is
+//                                        clicked, as a user's download, read from its folder
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -30,7 +33,7 @@ export const MiniBrowserPath = (() => {
 // Window size: wide enough that a dialog, centred, leaves the vessel's centre line in view.
 const Viewport = { width: 1400, height: 900 };
 
-const pageUrl = () => pathToFileURL(pageAlone()).href;
+const pageUrl = (query = '') => pathToFileURL(pageAlone()).href + query;
 const started = () => typeof Module !== 'undefined' && Module.calledRun === true;
 
 // Waits in node until `test` (async) is true, or fails after `ms` naming `what`.
@@ -43,6 +46,38 @@ export async function until(test, ms, what) {
   }
 }
 
+// A folder the browser saves downloads into, emptied when the tests end.
+function downloadFolder() {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'buoyancy-downloads-'));
+  process.on('exit', () => fs.rmSync(folder, { recursive: true, force: true }));
+  return folder;
+}
+
+// Clicks with `click()` and waits for the file the browser then finishes saving in `folder`
+// (a browser writes into a partial file first and renames it when done).
+async function savedFile(folder, click) {
+  const before = new Set(fs.readdirSync(folder));
+  await click();
+  let name = null;
+  await until(() => {
+    const added = fs.readdirSync(folder).filter((file) => !before.has(file) &&
+      !/\.(part|download)$/.test(file) && !file.startsWith('.'));
+    name = added[0] ?? null;
+    return name !== null;
+  }, 10000, `a download in ${folder}`);
+  // Finished once its size stays put.
+  let size = -1;
+  await until(() => {
+    const now = fs.statSync(path.join(folder, name)).size;
+    const settled = now === size && now > 0;
+    size = now;
+    return settled;
+  }, 5000, `${name} written`);
+  const bytes = fs.readFileSync(path.join(folder, name));
+  fs.rmSync(path.join(folder, name));
+  return { name, bytes };
+}
+
 const chromium = {
   name: 'chromium',
   required: () => [chromiumPath],
@@ -51,15 +86,16 @@ const chromium = {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'buoyancy-chromium-'));
     const context = await driver.launchPersistentContext(profile, {
       executablePath: chromiumPath, headless: true, locale, viewport: Viewport,
+      acceptDownloads: true,
       args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
              '--disable-background-networking', '--disable-component-update', '--disable-sync'],
     });
     return {
-      async open() {
+      async open(query = '') {
         const page = await context.newPage();
         const errors = [];
         page.on('pageerror', (error) => errors.push(error.message));
-        await page.goto(pageUrl());
+        await page.goto(pageUrl(query));
         await page.waitForFunction(started);
         return {
           evaluate: (fn, ...args) => page.evaluate(([source, list]) =>
@@ -68,6 +104,12 @@ const chromium = {
           fill: (selector, text) => page.fill(selector, text),
           press: (key, shift) => page.keyboard.press(shift ? `Shift+${key}` : key),
           screenshot: (selector) => page.locator(selector).screenshot({ type: 'png' }),
+          async download(selector) {
+            const [download] = await Promise.all([page.waitForEvent('download'),
+                                                  page.click(selector)]);
+            const file = await download.path();
+            return { name: download.suggestedFilename(), bytes: fs.readFileSync(file) };
+          },
           errors: () => errors,
           close: () => page.close(),
         };
@@ -86,6 +128,7 @@ const firefox = {
   async launch(locale) {
     const { default: puppeteer } = await import('puppeteer-core');
     const xvfb = await startXvfb();
+    const downloads = downloadFolder();
     const browser = await puppeteer.launch({
       browser: 'firefox', protocol: 'webDriverBiDi', executablePath: FirefoxPath,
       headless: false, defaultViewport: Viewport,
@@ -95,14 +138,19 @@ const firefox = {
         // No updates, studies or telemetry: nothing reaches the network.
         'app.update.enabled': false, 'network.captive-portal-service.enabled': false,
         'datareporting.policy.dataSubmissionEnabled': false,
+        // Downloads go into the test's folder, unasked.
+        'browser.download.dir': downloads, 'browser.download.folderList': 2,
+        'browser.download.useDownloadDir': true,
+        'browser.download.always_ask_before_handling_new_types': false,
+        'browser.download.alwaysOpenPanel': false,
       },
     });
     return {
-      async open() {
+      async open(query = '') {
         const page = await browser.newPage();
         const errors = [];
         page.on('pageerror', (error) => errors.push(error.message));
-        await page.goto(pageUrl());
+        await page.goto(pageUrl(query));
         await page.waitForFunction(started);
         return {
           evaluate: (fn, ...args) => page.evaluate(fn, ...args),
@@ -117,6 +165,7 @@ const firefox = {
             if (shift) await page.keyboard.up('Shift');
           },
           screenshot: async (selector) => Buffer.from(await (await page.$(selector)).screenshot()),
+          download: (selector) => savedFile(downloads, () => page.click(selector)),
           errors: () => errors,
           close: () => page.close(),
         };
@@ -156,7 +205,13 @@ const webkit = {
   // locale generated for the whole system.
   async launch(locale) {
     const xvfb = await startXvfb();
-    const env = { ...process.env, DISPLAY: xvfb.display, LANG: 'C.UTF-8' };
+    // WebKitGTK saves a download into the user's download folder, which the XDG user
+    // folders' file names.
+    const downloads = downloadFolder();
+    const config = downloadFolder();
+    fs.writeFileSync(path.join(config, 'user-dirs.dirs'), `XDG_DOWNLOAD_DIR="${downloads}"\n`);
+    const env = { ...process.env, DISPLAY: xvfb.display, LANG: 'C.UTF-8',
+                  XDG_CONFIG_HOME: config };
     delete env.LC_ALL;
     delete env.LANGUAGE;
     if (locale !== 'C') {
@@ -173,8 +228,8 @@ const webkit = {
     });
     await session.command('POST', '/window/rect', Viewport);
     return {
-      async open() {
-        await session.navigate(pageUrl());
+      async open(query = '') {
+        await session.navigate(pageUrl(query));
         await until(() => session.execute(started.toString()), 10000, 'the program started');
         return {
           evaluate: (fn, ...args) => session.execute(fn.toString(), args),
@@ -186,6 +241,7 @@ const webkit = {
           screenshot: async (selector) => (selector === '#picture'
             ? Buffer.from(await session.execute(readBackPicture.toString()), 'base64')
             : session.screenshot(selector)),
+          download: (selector) => savedFile(downloads, () => session.click(selector)),
           // Reported by the page itself: WebDriver has no event for them.
           errors: () => [],
           close: async () => {},

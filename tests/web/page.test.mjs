@@ -101,11 +101,14 @@ describe('the page in a browser whose language writes 1.5', () => {
       go: [432, 32, 121, 25],
     });
     // Focus starts on Go!; Tab goes Go!, radius, density, mass, Restart, Exit, on to the
-    // chooser and out of the page; Shift+Tab goes back the same way. No element has a tab index
-    // that puts it in the order (the note after Exit takes focus from the script only).
+    // chooser, the run data view's title (closed) and out of the page; Shift+Tab goes back the
+    // same way. No element has a tab index that puts it in the order but the run data view's
+    // chart, in the document's order inside the view (the note after Exit takes focus from the
+    // script only).
     const focused = () => page.evaluate(() =>
       (document.activeElement === document.body ? 'body' : document.activeElement.id));
-    const Order = ['BitBtn1', 'Edit2', 'Edit1', 'Edit3', 'BitBtn2', 'BitBtn3', 'language', 'body'];
+    const Order = ['BitBtn1', 'Edit2', 'Edit1', 'Edit3', 'BitBtn2', 'BitBtn3', 'language',
+                   'runDataTitle', 'body'];
     for (const shift of [false, true]) {
       const order = [await focused()];
       for (let i = 0; i < Order.length - 1; i++) {
@@ -116,7 +119,7 @@ describe('the page in a browser whose language writes 1.5', () => {
     }
     assert.deepEqual(await page.evaluate(() =>
       [...document.querySelectorAll('[tabindex]')].filter((e) => e.tabIndex >= 0)
-        .map((e) => e.id)), []);
+        .map((e) => [e.id, e.tabIndex])), [['runChart', 0]]);
     assert.deepEqual(page.buoyancyErrors, []);
     // One self-contained file: nothing is fetched from anywhere.
     assert.deepEqual(page.buoyancyFetched, []);

@@ -103,6 +103,15 @@ var markupTexts = [
   [element('StaticText1'), 'TForm1'], [element('ended'), 'Page'],
   [element('languageLabel'), 'Page'], [element('languageHint'), 'Page'],
   [element('messageIcon'), 'Page', 'aria-label'],
+  [element('runDataTitle'), 'RunData'], [element('nowTimeLabel'), 'RunData'],
+  [element('nowHeightLabel'), 'RunData'], [element('nowVelocityLabel'), 'RunData'],
+  [element('nowStateLabel'), 'RunData'], [element('runChart'), 'RunData', 'aria-label'],
+  [element('keyHeightText'), 'RunData'], [element('keyVelocityText'), 'RunData'],
+  [element('keySurfaceText'), 'RunData'], [element('runRowsCaption'), 'RunData'],
+  [element('rowsTime'), 'RunData'], [element('rowsHeight'), 'RunData'],
+  [element('rowsVelocity'), 'RunData'],
+  [element('downloadCsv'), 'Page'], [element('downloadJson'), 'Page'],
+  [element('copyLink'), 'Page'], [element('linkLabel'), 'Page'],
 ].map(function(entry) {
   var attribute = entry[2] || null;
   var source = attribute ? entry[0].getAttribute(attribute) : entry[0].textContent;
@@ -119,6 +128,7 @@ function applyLanguage() {
   if (noPictureNote) showText(element('noPicture'), noPictureNote[0], noPictureNote[1]);
   if (spokenSentence) showText(element('motion'), spokenSentence[0], spokenSentence[1]);
   fit();
+  relabelRunData();
 }
 
 // The chooser, outside the window: the original and every translation, each named in its

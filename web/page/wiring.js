@@ -34,12 +34,16 @@ function wireButtons() {
 setUpChooser();
 applyLanguage();
 watchSizes();
+setUpRunData();
+setUpLink();
 
 var previousInitialized = Module.onRuntimeInitialized;
 Module.onRuntimeInitialized = function() {
   if (previousInitialized) previousInitialized();
   wireButtons();
 };
+// After main, which gives the fields their first texts: a link's texts replace them.
+Module.postRun = [].concat(Module.postRun || [], presetFromLink);
 
 return {
   valueBytes: function(id) { return encoder.encode(element(id).value); },
@@ -58,6 +62,8 @@ return {
   pictureWidth: function() { return picture.width; },
   pictureHeight: function() { return picture.height; },
   pictureResets: function() { return pictureResets; },
+  addFilePiece: addFilePiece,
+  saveFile: saveFile,
   setPictureName: function(context, source) {
     pictureName = [context, source];
     showText(picture, context, source, 'aria-label');
