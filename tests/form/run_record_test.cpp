@@ -11,8 +11,8 @@
 
 #include "extended_literal.h"
 #include "form_core.h"
-#include "json_reader.h"
 #include "number_text.h"
+#include "read_json.h"
 #include "record_text.h"
 #include "run_summary.h"
 
@@ -212,22 +212,22 @@ TEST_F(RunRecordTest, JsonHoldsTheStartTheGosAndTheRows) {
   core.BitBtn1Click();
   Tick();
   std::string error;
-  const auto json = trace_test::ParseJson(RecordJson(core.Record(), true), error);
+  const auto json = buoyancy::trace::ReadJson(RecordJson(core.Record(), true), error);
   ASSERT_TRUE(json) << error;
-  EXPECT_EQ((*json)["program"].text, "buoyancy");
-  EXPECT_EQ((*json)["record"].ToInteger(0), 1);
-  EXPECT_EQ((*json)["columns"].Size(), 13u);
+  EXPECT_EQ((*json)["program"].Text, "buoyancy");
+  EXPECT_EQ(trace_test::ToInteger((*json)["record"], 0), 1);
+  EXPECT_EQ((*json)["columns"].Items.size(), 13u);
   const trace_test::Json& run = (*json)["runs"][0];
-  EXPECT_EQ(run["start"]["height"].text, "0xc.ccccccccccccccdp-7");
-  EXPECT_EQ(run["end"].kind, trace_test::Json::Kind::Null);
-  ASSERT_EQ(run["go"].Size(), 2u);
-  EXPECT_EQ(run["go"][1]["row"].ToInteger(0), 55);
-  EXPECT_EQ(run["go"][1]["settling_steps"].ToInteger(-1), 2);
-  EXPECT_EQ(run["go"][1]["texts"]["density"].text, "900");
-  ASSERT_EQ(run["rows"].Size(), 56u);
-  EXPECT_EQ(run["rows"][55][2].text, "0xe.1p+6");  // 900 kg/m^3 in the last row
-  EXPECT_EQ(run["rows"][55][11].ToInteger(-1), 1);
-  EXPECT_EQ(run["rows"][55][12].ToInteger(-1), 2);
+  EXPECT_EQ(run["start"]["height"].Text, "0xc.ccccccccccccccdp-7");
+  EXPECT_EQ(run["end"].Type, trace_test::Json::Kind::Null);
+  ASSERT_EQ(run["go"].Items.size(), 2u);
+  EXPECT_EQ(trace_test::ToInteger(run["go"][1]["row"], 0), 55);
+  EXPECT_EQ(trace_test::ToInteger(run["go"][1]["settling_steps"], -1), 2);
+  EXPECT_EQ(run["go"][1]["texts"]["density"].Text, "900");
+  ASSERT_EQ(run["rows"].Items.size(), 56u);
+  EXPECT_EQ(run["rows"][55][2].Text, "0xe.1p+6");  // 900 kg/m^3 in the last row
+  EXPECT_EQ(trace_test::ToInteger(run["rows"][55][11], -1), 1);
+  EXPECT_EQ(trace_test::ToInteger(run["rows"][55][12], -1), 2);
 }
 
 // The chart's words: the peak as the rows have it, the level once it stays, a new run afresh.
