@@ -33,12 +33,11 @@ trace="$build/tools/buoyancy-trace/buoyancy-trace"
 
 . "$root/scripts/xvfb.sh"
 . "$root/scripts/window_driver.sh"
+# shellcheck source=SCRIPTDIR/figures.sh
+. "$here/figures.sh"
+figure_width=34
 start_xvfb
 runtime_dir
-
-median() { sort -g | awk '{ a[NR] = $1 } END { m = (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2; printf "%.4g", m }'; }
-ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
-hz=$(getconf CLK_TCK)
 
 # cpu_per_second PID SECONDS: CPU seconds used per wall second over the interval.
 cpu_per_second() {
@@ -109,7 +108,6 @@ if [ -n "$weston" ]; then
     done
   done
   printf '%-28s %9s %9s %9s %9s %9s %9s\n' figure weston "floor(w)" X11 "floor(X)" weston/X11 "floors"
-  ratio() { awk -v p="$1" -v f="$2" 'BEGIN { printf (f > 0 ? "%.2f" : "-"), p / f }'; }
   for figure in "CPU s per s, ball moving:moving" "CPU s per s, ball floating:floating" \
                 "peak resident memory (MiB):peak"; do
     name=${figure%:*} key=${figure##*:}
@@ -128,12 +126,7 @@ for i in $(seq 1 "$runs"); do
   measure "$floor" floor
 done
 
-printf '%-34s %12s %12s %8s\n' figure buoyancy floor ratio
-row() {
-  local p f
-  p=$(median <"$tmp/project.$2"); f=$(median <"$tmp/floor.$2")
-  printf '%-34s %12s %12s %8s\n' "$1" "$p" "$f" "$(awk -v p="$p" -v f="$f" 'BEGIN { printf (f > 0 ? "%.2f" : "-"), p / f }')"
-}
+printf "%-${figure_width}s %12s %12s %8s\n" figure buoyancy floor ratio
 row "start-up to first frame (ms)" startup
 row "CPU s per s, ball moving" moving
 row "CPU s per s, ball floating" floating

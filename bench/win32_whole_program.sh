@@ -29,15 +29,15 @@ done
 
 # shellcheck source=SCRIPTDIR/../scripts/xvfb.sh
 . "$root/scripts/xvfb.sh"
+# shellcheck source=SCRIPTDIR/figures.sh
+. "$here/figures.sh"
+figure_width=40
 start_xvfb
 export WINEPREFIX="$build/wineprefix"
 wineserver -p
 sleep 0.5
 on_exit "WINEPREFIX='$WINEPREFIX' wineserver -k"
 
-median() { sort -g | awk '{ a[NR] = $1 } END { m = (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2; printf "%.4g", m }'; }
-ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
-hz=$(getconf CLK_TCK)
 # The server of this prefix (other prefixes may have theirs): it works in a folder named by the
 # prefix's device and inode.
 read -r prefix_device prefix_inode < <(stat -c '%d %i' "$WINEPREFIX")
@@ -98,12 +98,7 @@ for i in $(seq 1 "$runs"); do
   measure "$floor" floor
 done
 
-printf '%-40s %12s %12s %8s\n' figure buoyancy.exe floor ratio
-row() {
-  local p f
-  p=$(median <"$tmp/project.$2"); f=$(median <"$tmp/floor.$2")
-  printf '%-40s %12s %12s %8s\n' "$1" "$p" "$f" "$(awk -v p="$p" -v f="$f" 'BEGIN { printf (f > 0 ? "%.2f" : "-"), p / f }')"
-}
+printf "%-${figure_width}s %12s %12s %8s\n" figure buoyancy.exe floor ratio
 row "start-up to first frame (ms)" startup
 row "CPU s per s, ball moving" moving
 row "  wine server meanwhile" server_moving

@@ -11,6 +11,10 @@
 #                       to LOG or nowhere): sets XVFB_PID and XVFB_DISPLAY (":N"), or fails;
 #                       the screen is XVFB_SCREEN (WIDTHxHEIGHTxDEPTH, 1280x1024x24 by default)
 #   start_xvfb          launch_xvfb, exports DISPLAY, and stops Xvfb when the shell exits
+#   wait_until SECONDS COMMAND...
+#                       polls COMMAND every 0.1 s until it succeeds (0) or SECONDS pass (1)
+#   skip REASON         ends a test that lacks a program it needs: status 77 (skipped), or
+#                       1 when BUOYANCY_DESKTOPS_REQUIRED is set, as the gate sets it
 
 on_exit() {
   _buoyancy_on_exit="{ $1; } 2>/dev/null || true${_buoyancy_on_exit:+; $_buoyancy_on_exit}"
@@ -51,4 +55,23 @@ start_xvfb() {
   launch_xvfb || return 1
   export DISPLAY=$XVFB_DISPLAY
   on_exit "kill $XVFB_PID"
+}
+
+wait_until() {
+  local tries=$(($1 * 10)) _
+  shift
+  for _ in $(seq 1 "$tries"); do
+    "$@" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+skip() {
+  if [ -n "${BUOYANCY_DESKTOPS_REQUIRED:-}" ]; then
+    echo "$1" >&2
+    exit 1
+  fi
+  echo "skipped: $1" >&2
+  exit 77
 }

@@ -5,35 +5,19 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "extended_literal.h"
+#include "fields_view.h"
 #include "form_core.h"
-#include "json_reader.h"
 #include "number_text.h"
+#include "read_json.h"
 #include "record_text.h"
 #include "run_summary.h"
 
 namespace buoyancy {
 namespace {
-
-// Fields, no timers of its own; a box runs `InBox` before it closes, as a nested loop runs ticks.
-class BoxView final : public FormView {
- public:
-  std::string EditText(ParameterField field) override { return Texts[static_cast<int>(field)]; }
-  void SetEditText(ParameterField field, const std::string& text) override {
-    Texts[static_cast<int>(field)] = text;
-  }
-  void SetTimerInterval(FormTimer, int) override {}
-  void SetTimerEnabled(FormTimer, bool) override {}
-  void ShowBox(const EntryMessage&, bool) override {
-    if (InBox) InBox();
-  }
-  std::string Texts[3];
-  std::function<void()> InBox;
-};
 
 // Collects what a file written as the run goes would hold.
 class Stream final : public RecordListener {
@@ -62,11 +46,6 @@ class RunRecordTest : public testing::Test {
     core.Start(DefaultFormDef("."));
     core.Record().SetListener(&stream);
   }
-  void Type(const char* density, const char* radius, const char* mass) {
-    view.Texts[0] = density;
-    view.Texts[1] = radius;
-    view.Texts[2] = mass;
-  }
   // One immersion tick, then `settling` settling ticks (when the settling timer is on), each
   // immersion's resulting state kept as the test saw it.
   void Tick(int settling = 2) {
@@ -75,7 +54,7 @@ class RunRecordTest : public testing::Test {
     for (int i = 0; i < settling && core.Settling(); ++i) core.Timer7Timer();
   }
 
-  BoxView view;
+  FieldsView view;
   FormCore core{view};
   Stream stream;
   std::vector<SimulationState> seen;
@@ -85,7 +64,7 @@ class RunRecordTest : public testing::Test {
 // what ran, in order, each row the very state its step left.
 TEST_F(RunRecordTest, KeepsEveryStepAndGoInTheOrderTheyRan) {
   const SimulationState creation = core.Simulation();
-  Type("1000", "0.15", "5");
+  view.Type("1000", "0.15", "5");
   core.BitBtn1Click();
   ASSERT_TRUE(core.Record().Active());
   for (int i = 0; i < 60; ++i) Tick();
@@ -95,7 +74,7 @@ TEST_F(RunRecordTest, KeepsEveryStepAndGoInTheOrderTheyRan) {
     for (int i = 0; i < 3; ++i) Tick(0);
     core.Timer7Timer();
   };
-  Type("1200", "0.7", "4");
+  view.Type("1200", "0.7", "4");
   core.BitBtn1Click();
   view.InBox = nullptr;
   core.Timer7Timer();
@@ -138,7 +117,7 @@ TEST_F(RunRecordTest, KeepsEveryStepAndGoInTheOrderTheyRan) {
 }
 
 TEST_F(RunRecordTest, AGoThatStartsNothingBeginsNoRun) {
-  Type("1000", "x", "5");
+  view.Type("1000", "x", "5");
   core.BitBtn1Click();
   EXPECT_FALSE(core.Record().Begun());
   core.Timer4Timer();
@@ -150,7 +129,7 @@ TEST_F(RunRecordTest, AGoThatStartsNothingBeginsNoRun) {
 // Past the bound nothing more is kept and the listener is told once; the run goes on.
 TEST_F(RunRecordTest, StopsKeepingAtItsBoundWhileTheRunGoesOn) {
   core.Record().SetCapacity(3);
-  Type("1000", "0.15", "5");
+  view.Type("1000", "0.15", "5");
   core.BitBtn1Click();
   for (int i = 0; i < 6; ++i) Tick();
   core.BitBtn1Click();
@@ -169,7 +148,7 @@ TEST_F(RunRecordTest, StopsKeepingAtItsBoundWhileTheRunGoesOn) {
 // the trace's columns and numbers.
 TEST_F(RunRecordTest, CsvAsTheRunGoesIsTheCsvAtTheEnd) {
   core.Record().SetCapacity(2);
-  Type("1000", "0,15", "5");
+  view.Type("1000", "0,15", "5");
   core.SetDecimalSeparator(",");
   core.BitBtn1Click();
   Tick();
@@ -196,7 +175,7 @@ TEST_F(RunRecordTest, CsvAsTheRunGoesIsTheCsvAtTheEnd) {
 
 // Any character of a field stays on its line: texts are JSON string literals.
 TEST_F(RunRecordTest, TextsStayOnTheirLine) {
-  Type("1000", "0.15", "5");
+  view.Type("1000", "0.15", "5");
   core.BitBtn1Click();
   view.Texts[0] = std::string("1\n0\"0\\", 6) + '\0';
   core.BitBtn1Click();
@@ -205,29 +184,29 @@ TEST_F(RunRecordTest, TextsStayOnTheirLine) {
 }
 
 TEST_F(RunRecordTest, JsonHoldsTheStartTheGosAndTheRows) {
-  Type("1000", "0.15", "5");
+  view.Type("1000", "0.15", "5");
   core.BitBtn1Click();
   for (int i = 0; i < 55; ++i) Tick();
-  Type("900", "0.15", "5");
+  view.Type("900", "0.15", "5");
   core.BitBtn1Click();
   Tick();
   std::string error;
-  const auto json = trace_test::ParseJson(RecordJson(core.Record(), true), error);
+  const auto json = buoyancy::trace::ReadJson(RecordJson(core.Record(), true), error);
   ASSERT_TRUE(json) << error;
-  EXPECT_EQ((*json)["program"].text, "buoyancy");
-  EXPECT_EQ((*json)["record"].ToInteger(0), 1);
-  EXPECT_EQ((*json)["columns"].Size(), 13u);
+  EXPECT_EQ((*json)["program"].Text, "buoyancy");
+  EXPECT_EQ(trace_test::ToInteger((*json)["record"], 0), 1);
+  EXPECT_EQ((*json)["columns"].Items.size(), 13u);
   const trace_test::Json& run = (*json)["runs"][0];
-  EXPECT_EQ(run["start"]["height"].text, "0xc.ccccccccccccccdp-7");
-  EXPECT_EQ(run["end"].kind, trace_test::Json::Kind::Null);
-  ASSERT_EQ(run["go"].Size(), 2u);
-  EXPECT_EQ(run["go"][1]["row"].ToInteger(0), 55);
-  EXPECT_EQ(run["go"][1]["settling_steps"].ToInteger(-1), 2);
-  EXPECT_EQ(run["go"][1]["texts"]["density"].text, "900");
-  ASSERT_EQ(run["rows"].Size(), 56u);
-  EXPECT_EQ(run["rows"][55][2].text, "0xe.1p+6");  // 900 kg/m^3 in the last row
-  EXPECT_EQ(run["rows"][55][11].ToInteger(-1), 1);
-  EXPECT_EQ(run["rows"][55][12].ToInteger(-1), 2);
+  EXPECT_EQ(run["start"]["height"].Text, "0xc.ccccccccccccccdp-7");
+  EXPECT_EQ(run["end"].Type, trace_test::Json::Kind::Null);
+  ASSERT_EQ(run["go"].Items.size(), 2u);
+  EXPECT_EQ(trace_test::ToInteger(run["go"][1]["row"], 0), 55);
+  EXPECT_EQ(trace_test::ToInteger(run["go"][1]["settling_steps"], -1), 2);
+  EXPECT_EQ(run["go"][1]["texts"]["density"].Text, "900");
+  ASSERT_EQ(run["rows"].Items.size(), 56u);
+  EXPECT_EQ(run["rows"][55][2].Text, "0xe.1p+6");  // 900 kg/m^3 in the last row
+  EXPECT_EQ(trace_test::ToInteger(run["rows"][55][11], -1), 1);
+  EXPECT_EQ(trace_test::ToInteger(run["rows"][55][12], -1), 2);
 }
 
 // The chart's words: the peak as the rows have it, the level once it stays, a new run afresh.
@@ -235,7 +214,7 @@ TEST_F(RunRecordTest, SummaryGivesThePeakAndTheSettledLevel) {
   RunSummary summary;
   summary.Update(core.Record());
   EXPECT_FALSE(summary.HasRows());
-  Type("1000", "0.15", "5");
+  view.Type("1000", "0.15", "5");
   core.BitBtn1Click();
   for (int i = 0; i < 100; ++i) Tick();
   summary.Update(core.Record());

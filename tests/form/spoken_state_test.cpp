@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "extended_literal.h"
+#include "fields_view.h"
 #include "form_core.h"
 #include "form_defaults.h"
 
@@ -107,19 +108,6 @@ TEST(StateSentenceTest, EveryMotionHasASentenceOfItsOwn) {
   EXPECT_EQ(sentences.size(), static_cast<std::size_t>(BallMotion::NotFinite) + 1);
 }
 
-// A front end that only holds its fields; the test ticks the steps itself.
-class QuietView final : public FormView {
- public:
-  std::string EditText(ParameterField field) override { return Texts[static_cast<int>(field)]; }
-  void SetEditText(ParameterField field, const std::string& text) override {
-    Texts[static_cast<int>(field)] = text;
-  }
-  void SetTimerInterval(FormTimer, int) override {}
-  void SetTimerEnabled(FormTimer, bool) override {}
-  void ShowBox(const EntryMessage&, bool) override {}
-  std::string Texts[3];
-};
-
 // The distinct sentences, in order, from now over `ticks` immersion steps, each followed by two
 // settling steps once settling is on (the timers' 20 and 10 ms).
 std::vector<std::string> SentencesOfRun(FormCore& core, int ticks) {
@@ -136,7 +124,7 @@ std::vector<std::string> SentencesOfRun(FormCore& core, int ticks) {
 }
 
 TEST(StateSentenceTest, ARunWithTheDefaultsRisesOvershootsBobsAndFloats) {
-  QuietView view;
+  FieldsView view;
   FormCore core(view);
   core.Start(DefaultFormDef("."));
   EXPECT_EQ(core.StateSentence(), "The ball rests at the bottom of the vessel.");
@@ -182,7 +170,7 @@ TEST(SpokenStatePaceTest, SaysEachChangeAtMostOnceASecondAndOnlyTheLatest) {
 }
 
 TEST(SpokenStatePaceTest, TheDefaultRunEndsSayingTheBallFloats) {
-  QuietView view;
+  FieldsView view;
   FormCore core(view);
   core.Start(DefaultFormDef("."));
   core.BitBtn1Click();
@@ -204,7 +192,7 @@ TEST(SpokenStatePaceTest, TheDefaultRunEndsSayingTheBallFloats) {
 }
 
 TEST(StateSentenceTest, AHeavyBallSinksAndRests) {
-  QuietView view;
+  FieldsView view;
   FormCore core(view);
   core.Start(DefaultFormDef("."));
   view.Texts[2] = "20";

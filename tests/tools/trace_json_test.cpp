@@ -6,18 +6,20 @@
 #include <ostream>
 #include <string>
 
-#include "json_reader.h"
+#include "read_json.h"
 #include "run_trace.h"
 
 namespace {
 
+using buoyancy::trace::ReadJson;
 using trace_test::Cells;
 using trace_test::Json;
 using trace_test::Lines;
 using trace_test::RunTrace;
+using trace_test::ToInteger;
 
 std::string Cell(const Json& value) {
-  return value.IsString() ? value.text : std::to_string(value.ToInteger(-1));
+  return value.Type == Json::Kind::String ? value.Text : std::to_string(ToInteger(value, -1));
 }
 
 struct JsonCase {
@@ -39,12 +41,12 @@ TEST_P(JsonOutput, HoldsEveryCsvValueAndTheMessages) {
   EXPECT_EQ(json.err, csv.err);
 
   std::string error;
-  const std::optional<Json> document = trace_test::ParseJson(json.out, error);
+  const std::optional<Json> document = ReadJson(json.out, error);
   ASSERT_TRUE(document) << error;
   const Json& root = *document;
-  ASSERT_EQ(root.kind, Json::Kind::Object);
+  ASSERT_EQ(root.Type, Json::Kind::Object);
   const Json& runs = root["runs"];
-  ASSERT_EQ(runs.Size(), static_cast<std::size_t>(c.runs));
+  ASSERT_EQ(runs.Items.size(), static_cast<std::size_t>(c.runs));
 
   // The CSV's header, less a leading run column, names the JSON columns.
   const auto lines = Lines(csv.out);
@@ -52,27 +54,27 @@ TEST_P(JsonOutput, HoldsEveryCsvValueAndTheMessages) {
   const bool runColumn = header.at(0) == "run";
   if (runColumn) header.erase(header.begin());
   const Json& columns = root["columns"];
-  ASSERT_EQ(columns.Size(), header.size());
+  ASSERT_EQ(columns.Items.size(), header.size());
   for (std::size_t i = 0; i < header.size(); ++i) {
-    EXPECT_TRUE(columns[i].IsString());
-    EXPECT_EQ(columns[i].text, header[i]);
+    EXPECT_EQ(columns[i].Type, Json::Kind::String);
+    EXPECT_EQ(columns[i].Text, header[i]);
   }
 
   std::size_t line = 1;
   std::string messages;
-  for (const Json& run : runs.items) {
+  for (const Json& run : runs.Items) {
     const std::string prefix =
-        c.runs > 1 ? "run " + std::to_string(run["run"].ToInteger(0)) + ": " : "";
-    for (const Json& message : run["messages"].items) messages += prefix + message.text + "\n";
+        c.runs > 1 ? "run " + std::to_string(ToInteger(run["run"], 0)) + ": " : "";
+    for (const Json& message : run["messages"].Items) messages += prefix + message.Text + "\n";
     const Json& rows = run["rows"];
-    for (const Json& row : rows.items) {
+    for (const Json& row : rows.Items) {
       ASSERT_LT(line, lines.size());
       auto cells = Cells(lines[line++]);
       if (runColumn) {
-        EXPECT_EQ(cells.at(0), std::to_string(run["run"].ToInteger(0)));
+        EXPECT_EQ(cells.at(0), std::to_string(ToInteger(run["run"], 0)));
         cells.erase(cells.begin());
       }
-      ASSERT_EQ(row.Size(), cells.size());
+      ASSERT_EQ(row.Items.size(), cells.size());
       for (std::size_t i = 0; i < cells.size(); ++i)
         ASSERT_EQ(Cell(row[i]), cells[i]) << "line " << line << " column " << i;
     }
@@ -89,18 +91,17 @@ TEST_P(JsonOutput, HoldsEveryCsvValueAndTheMessages) {
 // The reader refuses what is not exactly one JSON value, so a malformed document cannot pass.
 TEST(JsonReader, ReadsJsonAndRefusesWhatIsNot) {
   std::string error;
-  const auto read =
-      trace_test::ParseJson(R"( {"a": ["\u00e9\ud83d\ude00\n", -0.5e3, 12, true, null]} )", error);
+  const auto read = ReadJson(R"( {"a": ["\u00e9\ud83d\ude00\n", -0.5e3, 12, true, null]} )", error);
   ASSERT_TRUE(read) << error;
   const Json& a = (*read)["a"];
-  EXPECT_EQ(a[0].text, "\xC3\xA9\xF0\x9F\x98\x80\n");
-  EXPECT_EQ(a[1].ToInteger(-1), -1) << "not a whole number";
-  EXPECT_EQ(a[2].ToInteger(-1), 12);
-  EXPECT_EQ(a[3].kind, Json::Kind::Bool);
-  EXPECT_EQ(a[4].kind, Json::Kind::Null);
+  EXPECT_EQ(a[0].Text, "\xC3\xA9\xF0\x9F\x98\x80\n");
+  EXPECT_EQ(ToInteger(a[1], -1), -1) << "not a whole number";
+  EXPECT_EQ(ToInteger(a[2], -1), 12);
+  EXPECT_EQ(a[3].Type, Json::Kind::Bool);
+  EXPECT_EQ(a[4].Type, Json::Kind::Null);
   for (const char* bad : {"", "{\"a\":1,}", "[1 2]", "[1]x", "\"\x01\"", "01", "[-]", "\"\\ud800\"",
                           "{a:1}", "[\"\\q\"]", "[1.]", "tru", "{\"a\" 1}", "\"open"}) {
-    EXPECT_FALSE(trace_test::ParseJson(bad, error)) << bad;
+    EXPECT_FALSE(ReadJson(bad, error)) << bad;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "fields_view.h"
 #include "form_core.h"
 #include "record_text.h"
 #include "run_trace.h"
@@ -15,21 +16,6 @@ namespace {
 using namespace buoyancy;
 using trace_test::Lines;
 using trace_test::RunTrace;
-
-class LiveView final : public FormView {
- public:
-  std::string EditText(ParameterField field) override { return Texts[static_cast<int>(field)]; }
-  void SetEditText(ParameterField field, const std::string& text) override {
-    Texts[static_cast<int>(field)] = text;
-  }
-  void SetTimerInterval(FormTimer, int) override {}
-  void SetTimerEnabled(FormTimer, bool) override {}
-  void ShowBox(const EntryMessage&, bool) override {
-    if (InBox) InBox();
-  }
-  std::string Texts[3];
-  std::function<void()> InBox;
-};
 
 // Appends every line as the window's --record file does.
 class Stream final : public RecordListener {
@@ -46,16 +32,11 @@ class Stream final : public RecordListener {
 // immersion ticks, a Go! with an oversized radius whose box stays open over steps, a refused
 // text, a comma separator, a Restart with settling steps after the last row.
 struct LiveRun {
-  LiveView view;
+  FieldsView view;
   FormCore core{view};
   Stream decimal{false};
   std::string firstCsv[2], firstJson[2];  // the first run alone: decimal, exact
 
-  void Type(const char* density, const char* radius, const char* mass) {
-    view.Texts[0] = density;
-    view.Texts[1] = radius;
-    view.Texts[2] = mass;
-  }
   void Ticks(int n, int& phase) {
     for (int i = 0; i < n; ++i) {
       core.Timer4Timer();
@@ -67,15 +48,15 @@ struct LiveRun {
     core.Start(DefaultFormDef("."));
     core.Record().SetListener(&decimal);
     int phase = 0;
-    Type("1000", "0.15", "5");
+    view.Type("1000", "0.15", "5");
     core.BitBtn1Click();
     Ticks(70, phase);
     view.InBox = [&] { Ticks(3, phase); };
-    Type("1100", "0.6", "5");
+    view.Type("1100", "0.6", "5");
     core.BitBtn1Click();
     view.InBox = nullptr;
     core.Timer7Timer();
-    Type("1100", "0.3", "x");
+    view.Type("1100", "0.3", "x");
     core.BitBtn1Click();
     Ticks(40, phase);
     core.Timer7Timer();
@@ -85,7 +66,7 @@ struct LiveRun {
       firstJson[exact] = RecordJson(core.Record(), exact);
     }
     core.SetDecimalSeparator(",");
-    Type("800", "0,2", "3");
+    view.Type("800", "0,2", "3");
     core.BitBtn1Click();
     Ticks(30, phase);
     core.StopTimers();

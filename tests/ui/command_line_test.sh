@@ -9,26 +9,12 @@ XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 trap 'rm -rf "$out" "$err" "$XDG_RUNTIME_DIR"' EXIT
 failed=0
-# case STATUS STDOUT_PATTERN STDERR_LINES ARGUMENT...: runs the program with no display at all
-# and checks its status, that standard output matches the pattern (empty: nothing written)
-# and how many lines it wrote to standard error.
-case_() {
-  status=$1 pattern=$2 lines=$3
-  shift 3
+name=buoyancy
+run_program() {
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
-    timeout 10 "$program" "$@" >"$out" 2>"$err"
-  rc=$?
-  ok=1
-  [ "$rc" -eq "$status" ] || ok=0
-  if [ -z "$pattern" ]; then [ ! -s "$out" ] || ok=0; else grep -q -- "$pattern" "$out" || ok=0; fi
-  [ "$(wc -l <"$err")" -eq "$lines" ] || ok=0
-  if [ "$lines" -gt 0 ]; then grep -q '^buoyancy: ' "$err" || ok=0; fi
-  if [ "$ok" -eq 0 ]; then
-    echo "buoyancy $*: status $rc (expected $status), standard output:"; cat "$out"
-    echo "standard error:"; cat "$err"
-    failed=1
-  fi
+    timeout 10 "$program" "$@"
 }
+. "$(cd "$(dirname "$0")" && pwd)/../common/command_line_case.sh"
 #     status output            errors arguments
 case_ 0 '^  --language CODE'  0 --help
 case_ 0 '^  --version'        0 --help

@@ -25,30 +25,10 @@ while true; do
   esac
 done
 
-skip() {
-  if [ -n "${BUOYANCY_DESKTOPS_REQUIRED:-}" ]; then
-    echo "$1" >&2
-    exit 1
-  fi
-  echo "skipped: $1" >&2
-  exit 77
-}
-
 # Every program started here is stopped at exit (on_exit), and the runtime folder removed.
 . "$(cd "$(dirname "$0")" && pwd)/../../scripts/xvfb.sh"
 runtime_dir fresh
 runtime=$XDG_RUNTIME_DIR
-
-# wait_until SECONDS COMMAND...: polls COMMAND every 0.1 s.
-wait_until() {
-  local tries=$(($1 * 10))
-  shift
-  for _ in $(seq 1 "$tries"); do
-    "$@" 2>/dev/null && return 0
-    sleep 0.1
-  done
-  return 1
-}
 
 if [ "$desktop" = weston ] || [ "$desktop" = weston-session ]; then
   command -v weston >/dev/null || skip "weston is not installed"

@@ -11,14 +11,7 @@ program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 layout=$here/../../form/designed_layout.json
 
-skip() {
-  if [ -n "${BUOYANCY_DESKTOPS_REQUIRED:-}" ]; then
-    echo "$1" >&2
-    exit 1
-  fi
-  echo "skipped: $1" >&2
-  exit 77
-}
+. "$here/../../scripts/xvfb.sh"
 for tool in orca dbus-daemon xdotool jq; do
   command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
@@ -27,7 +20,6 @@ done
 /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
   skip "python3-gi with Atspi (Orca's own) is not installed"
 
-. "$here/../../scripts/xvfb.sh"
 runtime_dir fresh
 run=$XDG_RUNTIME_DIR
 export HOME=$run/home XDG_CONFIG_HOME=$run/home/.config XDG_DATA_HOME=$run/home/.local/share \
@@ -37,16 +29,6 @@ mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$run/orca"
 dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$run/bus" \
   </dev/null >/dev/null 2>&1 &
 on_exit "kill $!"
-# wait_until SECONDS COMMAND...: polls COMMAND every 0.1 s.
-wait_until() {
-  local tries=$(($1 * 10))
-  shift
-  for _ in $(seq 1 "$tries"); do
-    "$@" 2>/dev/null && return 0
-    sleep 0.1
-  done
-  return 1
-}
 wait_until 10 grep -q . "$run/bus" || { echo "no session bus" >&2; exit 1; }
 export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$run/bus")
 

@@ -7,24 +7,9 @@ wine_run=$1 program=$2 version=$3
 out=$(mktemp) err=$(mktemp)
 trap 'rm -f "$out" "$err"' EXIT
 failed=0
-# case_ STATUS STDOUT_PATTERN STDERR_LINES ARGUMENT...: the status, standard output matching
-# the pattern (empty: nothing written) and how many lines went to standard error.
-case_() {
-  status=$1 pattern=$2 lines=$3
-  shift 3
-  env -u DISPLAY timeout 60 "$wine_run" "$program" "$@" >"$out" 2>"$err"
-  rc=$?
-  ok=1
-  [ "$rc" -eq "$status" ] || ok=0
-  if [ -z "$pattern" ]; then [ ! -s "$out" ] || ok=0; else grep -q -- "$pattern" "$out" || ok=0; fi
-  [ "$(wc -l <"$err")" -eq "$lines" ] || ok=0
-  if [ "$lines" -gt 0 ]; then grep -q '^buoyancy: ' "$err" || ok=0; fi
-  if [ "$ok" -eq 0 ]; then
-    echo "buoyancy.exe $*: status $rc (expected $status), standard output:"; cat "$out"
-    echo "standard error:"; cat "$err"
-    failed=1
-  fi
-}
+name=buoyancy.exe
+run_program() { env -u DISPLAY timeout 60 "$wine_run" "$program" "$@"; }
+. "$(cd "$(dirname "$0")" && pwd)/../common/command_line_case.sh"
 #     status output             errors arguments
 case_ 0 '^  --language CODE'   0 --help
 case_ 0 'de, en, or original'  0 --help

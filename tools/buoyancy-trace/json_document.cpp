@@ -226,6 +226,22 @@ const JsonValue* JsonValue::Member(const std::string& key) const {
   return nullptr;
 }
 
+namespace {
+const JsonValue& NullValue() {
+  static const JsonValue null;
+  return null;
+}
+}  // namespace
+
+const JsonValue& JsonValue::operator[](const std::string& key) const {
+  const JsonValue* member = Member(key);
+  return member != nullptr ? *member : NullValue();
+}
+
+const JsonValue& JsonValue::operator[](std::size_t i) const {
+  return i < Items.size() ? Items[i] : NullValue();
+}
+
 std::optional<JsonValue> ReadJson(const std::string& text, std::string& error) {
   return Reader(text).Document(error);
 }

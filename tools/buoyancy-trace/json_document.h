@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,10 @@ struct JsonValue {
 
   // An object's member, or nullptr when it has none of that name.
   const JsonValue* Member(const std::string& key) const;
+  // An object's member, or a null value when it has none: lookups chain in one expression.
+  const JsonValue& operator[](const std::string& key) const;
+  // An array's item `i` (from 0), or a null value past its end.
+  const JsonValue& operator[](std::size_t i) const;
 };
 
 // Reads one whole JSON document; on failure returns nothing and sets error to a reason that
