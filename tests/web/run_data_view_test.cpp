@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "json_reader.h"
 #include "number_text.h"
+#include "read_json.h"
 #include "record_text.h"
 #include "run_data_texts.h"
 #include "spoken_state.h"
@@ -51,7 +51,7 @@ class RunDataViewTest : public testing::Test {
   }
   trace_test::Json Texts(std::size_t lastRows = 5) {
     std::string error;
-    const auto json = trace_test::ParseJson(RunDataTexts(core, summary, ",", lastRows), error);
+    const auto json = buoyancy::trace::ReadJson(RunDataTexts(core, summary, ",", lastRows), error);
     EXPECT_TRUE(json.has_value()) << error;
     return json.value_or(trace_test::Json());
   }
@@ -68,19 +68,19 @@ class RunDataViewTest : public testing::Test {
 
 TEST_F(RunDataViewTest, BeforeAnyRunHasNoValuesAndSaysTheBallRests) {
   const trace_test::Json texts = Texts();
-  EXPECT_EQ(texts["rows"].ToInteger(-1), 0);
-  EXPECT_EQ(texts["surface"].text, "8");
-  EXPECT_EQ(texts["context"].text, RunDataContext);
+  EXPECT_EQ(trace_test::ToInteger(texts["rows"], -1), 0);
+  EXPECT_EQ(texts["surface"].Text, "8");
+  EXPECT_EQ(texts["context"].Text, RunDataContext);
   for (const char* empty : {"time", "height", "velocity", "peak", "settled", "stopped"}) {
-    EXPECT_EQ(texts[empty].kind, trace_test::Json::Kind::Null) << empty;
+    EXPECT_EQ(texts[empty].Type, trace_test::Json::Kind::Null) << empty;
   }
-  EXPECT_EQ(texts["empty"][0].text, NoRunYet);
-  EXPECT_EQ(texts["last"].Size(), 0u);
-  EXPECT_EQ(texts["state"][0].text, SpokenStateContext);
-  EXPECT_EQ(texts["state"][1].text, MotionSentence(BallMotion::AtBottom));
+  EXPECT_EQ(texts["empty"][0].Text, NoRunYet);
+  EXPECT_EQ(texts["last"].Items.size(), 0u);
+  EXPECT_EQ(texts["state"][0].Text, SpokenStateContext);
+  EXPECT_EQ(texts["state"][1].Text, MotionSentence(BallMotion::AtBottom));
   // Go! begins the run: no longer "no run yet", though no step has come.
   core.BitBtn1Click();
-  EXPECT_EQ(Texts()["empty"].kind, trace_test::Json::Kind::Null);
+  EXPECT_EQ(Texts()["empty"].Type, trace_test::Json::Kind::Null);
 }
 
 TEST_F(RunDataViewTest, ShowsTheLastRowThePeakAndTheLastRowsInTheSeparatorGiven) {
@@ -88,27 +88,27 @@ TEST_F(RunDataViewTest, ShowsTheLastRowThePeakAndTheLastRowsInTheSeparatorGiven)
   Steps(30);
   const RunRecord& record = core.Record();
   const trace_test::Json texts = Texts(4);
-  EXPECT_EQ(texts["rows"].ToInteger(-1), 30);
+  EXPECT_EQ(trace_test::ToInteger(texts["rows"], -1), 30);
   const RecordRow last = record.Row(29);
-  EXPECT_EQ(texts["time"].text, Text(TimeOf(29)));
-  EXPECT_EQ(texts["time"].text, "0,6");
-  EXPECT_EQ(texts["height"].text, Text(last.State.BallHeight));
-  EXPECT_EQ(texts["velocity"].text, Text(last.State.Velocity));
-  EXPECT_EQ(texts["state"][1].text, core.StateSentence());
+  EXPECT_EQ(texts["time"].Text, Text(TimeOf(29)));
+  EXPECT_EQ(texts["time"].Text, "0,6");
+  EXPECT_EQ(texts["height"].Text, Text(last.State.BallHeight));
+  EXPECT_EQ(texts["velocity"].Text, Text(last.State.Velocity));
+  EXPECT_EQ(texts["state"][1].Text, core.StateSentence());
   // The peak: the highest row, the first of equals.
   std::size_t highest = 0;
   for (std::size_t i = 1; i < record.RowCount(); ++i) {
     if (record.Row(i).State.BallHeight > record.Row(highest).State.BallHeight) highest = i;
   }
-  EXPECT_EQ(texts["peak"][0].text, PeakSentence);
-  EXPECT_EQ(texts["peak"][1].text, Text(record.Row(highest).State.BallHeight));
-  EXPECT_EQ(texts["peak"][2].text, Text(TimeOf(highest)));
-  ASSERT_EQ(texts["last"].Size(), 4u);
+  EXPECT_EQ(texts["peak"][0].Text, PeakSentence);
+  EXPECT_EQ(texts["peak"][1].Text, Text(record.Row(highest).State.BallHeight));
+  EXPECT_EQ(texts["peak"][2].Text, Text(TimeOf(highest)));
+  ASSERT_EQ(texts["last"].Items.size(), 4u);
   for (std::size_t i = 0; i < 4; ++i) {
     const RecordRow row = record.Row(26 + i);
-    EXPECT_EQ(texts["last"][i][0].text, Text(TimeOf(26 + i)));
-    EXPECT_EQ(texts["last"][i][1].text, Text(row.State.BallHeight));
-    EXPECT_EQ(texts["last"][i][2].text, Text(row.State.Velocity));
+    EXPECT_EQ(texts["last"][i][0].Text, Text(TimeOf(26 + i)));
+    EXPECT_EQ(texts["last"][i][1].Text, Text(row.State.BallHeight));
+    EXPECT_EQ(texts["last"][i][2].Text, Text(row.State.Velocity));
   }
   // Asked again after more rows, the peak is found among the new ones too.
   Steps(30);
@@ -118,7 +118,7 @@ TEST_F(RunDataViewTest, ShowsTheLastRowThePeakAndTheLastRowsInTheSeparatorGiven)
     if (record.Row(i).State.BallHeight > record.Row(peak).State.BallHeight) peak = i;
   }
   EXPECT_GT(peak, 29u);
-  EXPECT_EQ(later["peak"][2].text, Text(TimeOf(peak)));
+  EXPECT_EQ(later["peak"][2].Text, Text(TimeOf(peak)));
 }
 
 TEST_F(RunDataViewTest, GivesTheSettledLevelOnceTheSummaryHasIt) {
@@ -131,42 +131,42 @@ TEST_F(RunDataViewTest, GivesTheSettledLevelOnceTheSummaryHasIt) {
     expected.Update(core.Record());
     settled = expected.Settled();
     if (settled) {
-      EXPECT_EQ(texts["settled"][0].text, SettledSentence);
-      EXPECT_EQ(texts["settled"][1].text, Text(expected.SettledLevel()));
+      EXPECT_EQ(texts["settled"][0].Text, SettledSentence);
+      EXPECT_EQ(texts["settled"][1].Text, Text(expected.SettledLevel()));
     } else {
-      ASSERT_EQ(texts["settled"].kind, trace_test::Json::Kind::Null) << "row " << i;
+      ASSERT_EQ(texts["settled"].Type, trace_test::Json::Kind::Null) << "row " << i;
     }
   }
   EXPECT_TRUE(settled);
   // Restart ends the run; its rows, and what they say, stay until the next Go!.
   core.BitBtn2Click();
-  EXPECT_NE(Texts()["settled"].kind, trace_test::Json::Kind::Null);
+  EXPECT_NE(Texts()["settled"].Type, trace_test::Json::Kind::Null);
 }
 
 TEST_F(RunDataViewTest, SaysRecordingStoppedAtTheBoundWhileTheRunGoesOn) {
   core.Record().SetCapacity(10);
   core.BitBtn1Click();
   Steps(9);
-  EXPECT_EQ(Texts()["stopped"].kind, trace_test::Json::Kind::Null);
+  EXPECT_EQ(Texts()["stopped"].Type, trace_test::Json::Kind::Null);
   Steps(5);
   const trace_test::Json texts = Texts();
-  EXPECT_EQ(texts["stopped"][0].text, RecordFullNote);
-  EXPECT_EQ(texts["stopped"][1].text, "10");
-  EXPECT_EQ(texts["rows"].ToInteger(-1), 10);
-  EXPECT_EQ(texts["time"].text, Text(TimeOf(9)));
+  EXPECT_EQ(texts["stopped"][0].Text, RecordFullNote);
+  EXPECT_EQ(texts["stopped"][1].Text, "10");
+  EXPECT_EQ(trace_test::ToInteger(texts["rows"], -1), 10);
+  EXPECT_EQ(texts["time"].Text, Text(TimeOf(9)));
 }
 
 TEST_F(RunDataViewTest, ANewRunHasANewGenerationAndStartsAfresh) {
   core.BitBtn1Click();
   Steps(20);
-  const long long first = Texts()["generation"].ToInteger(-1);
+  const long long first = trace_test::ToInteger(Texts()["generation"], -1);
   core.BitBtn2Click();
-  EXPECT_EQ(Texts()["generation"].ToInteger(-1), first);
+  EXPECT_EQ(trace_test::ToInteger(Texts()["generation"], -1), first);
   core.BitBtn1Click();
   Steps(3);
   const trace_test::Json texts = Texts();
-  EXPECT_NE(texts["generation"].ToInteger(-1), first);
-  EXPECT_EQ(texts["rows"].ToInteger(-1), 3);
+  EXPECT_NE(trace_test::ToInteger(texts["generation"], -1), first);
+  EXPECT_EQ(trace_test::ToInteger(texts["rows"], -1), 3);
   // The new run's peak is its own, not the old run's.
   std::size_t highest = 0;
   for (std::size_t i = 1; i < 3; ++i) {
@@ -174,7 +174,7 @@ TEST_F(RunDataViewTest, ANewRunHasANewGenerationAndStartsAfresh) {
       highest = i;
     }
   }
-  EXPECT_EQ(texts["peak"][2].text, Text(TimeOf(highest)));
+  EXPECT_EQ(texts["peak"][2].Text, Text(TimeOf(highest)));
 }
 
 TEST_F(RunDataViewTest, ChartRowsAreTimeHeightAndVelocityAsDoubles) {
