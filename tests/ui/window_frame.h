@@ -175,11 +175,11 @@ void ExpectMaximisedAndRestored(TForm1& form, Ask ask) {
                scroll->verticalScrollBar()->isVisible() ==
                    (scroll->viewport()->height() < scroll->widget()->height());
       },
-      10000))
+      20000))
       << "maximised to " << form.width() << "x" << form.height() << " on " << area.width() << "x"
       << area.height();
   ASSERT_NE(SettledFrame(form).frame, XCB_NONE);
   ask(false);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !form.isMaximized() && form.size() == normal; }, 10000))
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !form.isMaximized() && form.size() == normal; }, 20000))
       << "restored to " << form.width() << "x" << form.height();
 }

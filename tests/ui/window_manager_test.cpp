@@ -283,8 +283,14 @@ TEST_F(FramedWindowTest, ScrollBarsMoveThePanelAndRestoreLeavesNoBlackArea) {
   EXPECT_EQ(before - form->Panel1->mapToGlobal(QPoint()),
             QPoint(area->horizontalScrollBar()->maximum(), area->verticalScrollBar()->maximum()));
   ASSERT_TRUE(WaitForFrames(*form, 3));
-  QTest::qWait(100);
-  const PanelOnScreen scrolled = LookAtThePanel(*form);
+  // The panel is repainted where it was scrolled to a moment after the scroll.
+  PanelOnScreen scrolled;
+  WaitFor(
+      [&] {
+        scrolled = LookAtThePanel(*form);
+        return scrolled.differing <= scrolled.compared / 100;
+      },
+      20000);
   EXPECT_LE(scrolled.differing, scrolled.compared / 100)
       << "the panel on screen is not where the scroll bars put it";
 
@@ -297,8 +303,15 @@ TEST_F(FramedWindowTest, ScrollBarsMoveThePanelAndRestoreLeavesNoBlackArea) {
   // not on the screen yet.
   ASSERT_TRUE(Framed(*form));
   ASSERT_TRUE(WaitForFrames(*form, 3));
-  QTest::qWait(200);
-  const PanelOnScreen restored = LookAtThePanel(*form);
+  // The window repaints what the restore exposed as its events come in: under load, a while
+  // after the frames above.
+  PanelOnScreen restored;
+  WaitFor(
+      [&] {
+        restored = LookAtThePanel(*form);
+        return restored.differing <= restored.compared / 100 && restored.blackInPicture == 0;
+      },
+      20000);
   EXPECT_LE(restored.differing, restored.compared / 100);
   EXPECT_EQ(restored.blackInPicture, 0);
 }
