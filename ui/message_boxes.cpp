@@ -5,8 +5,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
-#include <QTimer>
 #include <QWindow>
+#include <cstdint>
+#include <cstring>
 
 #include "application_title.h"
 #include "close_only.h"
@@ -41,14 +42,19 @@ class CentredBox : public QMessageBox {
 
   bool event(QEvent* event) override {
     // Once framed, by its own frame: some window managers frame a dialog more thinly.
-    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) CentreByItsFrame();
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && !framed_ &&
+        windowHandle() != nullptr && !windowHandle()->frameMargins().isNull()) {
+      framed_ = true;
+      Centre(windowHandle()->frameMargins());
+    }
     return QMessageBox::event(event);
   }
 
   bool nativeEvent(const QByteArray& type, void* message, qintptr* result) override {
-    // Qt takes new frame extents in without telling the widget: look again once it has.
-    if (type == "xcb_generic_event_t" && FrameExtentsChanged(message))
-      QTimer::singleShot(0, this, [this] { CentreByItsFrame(); });
+    // Qt's first idea of the frame can be the manager's whole frame window, read before the
+    // manager published the frame's extents: the GNOME family's reaches past what shows, with
+    // invisible borders. Centred again by the extents as each value is published.
+    if (type == "xcb_generic_event_t") CentreByPublishedExtents(message);
     return QMessageBox::nativeEvent(type, message, result);
   }
 
@@ -61,37 +67,33 @@ class CentredBox : public QMessageBox {
     // Placed by its client area, which the window manager then frames.
     windowHandle()->setPosition(area.x() + (area.width() - outer.width()) / 2 + frame.left(),
                                 area.y() + (area.height() - outer.height()) / 2 + frame.top());
-    centredBy_ = frame;
-    centredSize_ = size();
   }
 
-  // Centres the box again by the frame Qt now knows it has, when that frame or the box's size
-  // differs from what it was last centred by. Qt's first idea of the frame can be the manager's
-  // whole frame window, read before the manager published the frame's extents: the GNOME
-  // family's reaches past what shows, with invisible borders. A box the user moves keeps its
-  // place.
-  void CentreByItsFrame() {
-    if (windowHandle() == nullptr) return;
-    const QMargins frame = windowHandle()->frameMargins();
-    if (frame.isNull() || (frame == centredBy_ && size() == centredSize_)) return;
-    Centre(frame);
-  }
-
-  // True for the X event `message` telling that the window manager set this box's frame
-  // extents (_NET_FRAME_EXTENTS).
-  bool FrameExtentsChanged(const void* message) {
+  // Where the X event `message` says the window manager set this box's frame extents
+  // (_NET_FRAME_EXTENTS, left, right, top, bottom in device pixels) to a value not centred by
+  // before, centres the box by them. A box the user moves keeps its place.
+  void CentreByPublishedExtents(const void* message) {
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
-    const auto* property = static_cast<const xcb_property_notify_event_t*>(message);
-    if (property->window != static_cast<xcb_window_t>(winId())) return false;
+    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return;
+    const auto* notify = static_cast<const xcb_property_notify_event_t*>(message);
+    const auto box = static_cast<xcb_window_t>(winId());
     xcb_connection_t* c = X11Connection();
-    if (c == nullptr) return false;
+    if (notify->window != box || c == nullptr || windowHandle() == nullptr) return;
     if (frameExtents_ == XCB_ATOM_NONE) frameExtents_ = Atom(c, "_NET_FRAME_EXTENTS");
-    return property->atom == frameExtents_;
+    if (notify->atom != frameExtents_) return;
+    const QByteArray extents = Property(c, box, frameExtents_, XCB_ATOM_CARDINAL);
+    if (extents.size() != 4 * static_cast<int>(sizeof(uint32_t)) || extents == centredBy_) return;
+    centredBy_ = extents;
+    uint32_t side[4];
+    std::memcpy(side, extents.constData(), sizeof side);
+    const double scale = devicePixelRatioF();
+    const auto logical = [scale](uint32_t pixels) { return qRound(pixels / scale); };
+    framed_ = true;
+    Centre(QMargins(logical(side[0]), logical(side[2]), logical(side[1]), logical(side[3])));
   }
 
-  QMargins centredBy_;
-  QSize centredSize_;
+  bool framed_ = false;
+  QByteArray centredBy_;  // the published extents the box was last centred by
   xcb_atom_t frameExtents_ = XCB_ATOM_NONE;
 };
 
