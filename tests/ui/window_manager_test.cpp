@@ -176,7 +176,7 @@ TEST_F(FramedWindowTest, NoFramesWhileMinimised) {
   const int frames = form->Surface()->PresentedFrames();
   QTest::qWait(100);
   EXPECT_EQ(form->Surface()->PresentedFrames(), frames);
-  form->showNormal();
+  ASSERT_TRUE(RestoredAsTheUser(*form));
   ASSERT_TRUE(Framed(*form));
   EXPECT_TRUE(WaitForFrames(*form, 3));
 }
@@ -297,7 +297,7 @@ TEST_F(FramedWindowTest, ScrollBarsMoveThePanelAndRestoreLeavesNoBlackArea) {
   form->showMinimized();
   ASSERT_TRUE(WaitFor([&] { return form->isMinimized() && !form->Surface()->isExposed(); }));
   ASSERT_TRUE(Iconified(*form));
-  form->showNormal();
+  ASSERT_TRUE(RestoredAsTheUser(*form));
   ASSERT_TRUE(WaitFor([&] { return form->Surface()->isExposed(); }));
   // The window manager may map the window before its frame: frames drawn until then are
   // not on the screen yet.
