@@ -12,6 +12,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,9 +25,23 @@
 
 namespace {
 
+// Runs xdotool with `args`, handling events meanwhile: a window manager that resizes in step
+// with the window's redrawing (mutter, by _NET_WM_SYNC_REQUEST) waits for the windows of this
+// process.
+void Xdotool(const QStringList& args) {
+  QProcess xdotool;
+  xdotool.start(QStringLiteral("xdotool"), args);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 20000));
+  ASSERT_EQ(xdotool.exitStatus(), QProcess::NormalExit);
+  ASSERT_EQ(xdotool.exitCode(), 0);
+}
+
 // Presses the left button at `from`, drags to `to` and lets go, through the X server's test
-// extension, as a user's mouse would.
-void Drag(QPoint from, QPoint to) {
+// extension, as a user's mouse would. Where `followed` is given, the button is held at `to`
+// until it holds (or a generous while), as a user holds it until the window has followed:
+// mutter, resizing in step with a loaded window's redrawing, ends a resize at the release
+// where the window has got to by then.
+void Drag(QPoint from, QPoint to, const std::function<bool()>& followed = {}) {
   QStringList args{QStringLiteral("mousemove"), QString::number(from.x()),
                    QString::number(from.y()), QStringLiteral("mousedown"), QStringLiteral("1")};
   for (int step = 1; step <= 5; ++step) {
@@ -34,14 +49,9 @@ void Drag(QPoint from, QPoint to) {
     args << QStringLiteral("sleep") << QStringLiteral("0.02") << QStringLiteral("mousemove")
          << QString::number(at.x()) << QString::number(at.y());
   }
-  args << QStringLiteral("mouseup") << QStringLiteral("1");
-  // Events go on meanwhile: a window manager that resizes in step with the window's redrawing
-  // (mutter, by _NET_WM_SYNC_REQUEST) waits for the windows of this process.
-  QProcess xdotool;
-  xdotool.start(QStringLiteral("xdotool"), args);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 10000));
-  ASSERT_EQ(xdotool.exitStatus(), QProcess::NormalExit);
-  ASSERT_EQ(xdotool.exitCode(), 0);
+  Xdotool(args);
+  if (followed) WaitFor(followed);
+  Xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
 }
 
 // Clicks the left button at `at`, as a user's mouse would.
@@ -124,7 +134,7 @@ TEST_F(FramedWindowTest, BorderRefusesADragWhileMaximiseWorks) {
   ASSERT_FALSE(moved.outer.isNull());
   Drag(Grip(moved), Grip(moved) + QPoint(80, 40));
   const QPoint ordinaryGrip = Grip(SettledFrame(ordinary));
-  Drag(ordinaryGrip, ordinaryGrip + QPoint(80, 40));
+  Drag(ordinaryGrip, ordinaryGrip + QPoint(80, 40), [&] { return ordinary.width() > 240; });
   // The window manager handles the drags in order: once the second has resized its window,
   // the first has been dealt with.
   ASSERT_TRUE(WaitFor([&] { return ordinary.width() > 240; }))
