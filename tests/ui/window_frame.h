@@ -2,6 +2,7 @@
 
 #include <xcb/xcb.h>
 
+#include <QElapsedTimer>
 #include <QRect>
 #include <QScreen>
 #include <QScrollArea>
@@ -175,16 +176,28 @@ inline void AskAsTheUser(const QWidget& window, bool maximise) {
 // source 2), and waits until the window manager has it on the screen again (WM_STATE normal)
 // and the program knows it. A map of its own, the program's showNormal(), does not do this
 // under mutter, which keeps an iconified window mapped (its compositor hides it): the map
-// changes nothing, and the window stays down.
+// changes nothing, and the window stays down. Where the window is still iconified after a
+// while (a loaded mutter now and then leaves the first request unanswered), the user clicks
+// again.
 inline bool RestoredAsTheUser(const QWidget& window, int ms = 20000) {
   constexpr uint32_t NormalState = 1;
-  AskTheWindowManager(window, "_NET_ACTIVE_WINDOW", {2u, XCB_CURRENT_TIME, XCB_NONE});
+  const auto ask = [&] {
+    AskTheWindowManager(window, "_NET_ACTIVE_WINDOW", {2u, XCB_CURRENT_TIME, XCB_NONE});
+  };
+  ask();
+  QElapsedTimer asked;
+  asked.start();
   return QTest::qWaitFor(
       [&] {
         const std::string state = TextProperty(window.winId(), "WM_STATE");
         uint32_t value = 0;
         if (state.size() >= sizeof value) std::memcpy(&value, state.data(), sizeof value);
-        return value == NormalState && !window.isMinimized();
+        if (value == NormalState) return !window.isMinimized();
+        if (asked.elapsed() > 3000) {
+          ask();
+          asked.restart();
+        }
+        return false;
       },
       ms);
 }

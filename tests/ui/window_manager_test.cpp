@@ -307,7 +307,9 @@ TEST_F(FramedWindowTest, ScrollBarsMoveThePanelAndRestoreLeavesNoBlackArea) {
   form->showMinimized();
   ASSERT_TRUE(WaitFor([&] { return form->isMinimized() && !form->Surface()->isExposed(); }));
   ASSERT_TRUE(Iconified(*form));
-  ASSERT_TRUE(RestoredAsTheUser(*form));
+  ASSERT_TRUE(RestoredAsTheUser(*form))
+      << "WM_STATE " << static_cast<int>(TextProperty(form->winId(), "WM_STATE")[0])
+      << ", minimised " << form->isMinimized();
   ASSERT_TRUE(WaitFor([&] { return form->Surface()->isExposed(); }));
   // The window manager may map the window before its frame: frames drawn until then are
   // not on the screen yet.
