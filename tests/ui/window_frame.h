@@ -122,7 +122,7 @@ inline WindowFrame SettledFrame(const QWidget& window, int ms = 20000) {
 }
 
 // True once the window manager has iconified `window` (its ICCCM WM_STATE says so): only then
-// is a restore a restore, rather than a map the manager may still follow with the iconify.
+// is a restore a restore, rather than a request the manager may still follow with the iconify.
 inline bool Iconified(const QWidget& window, int ms = 20000) {
   constexpr uint32_t IconicState = 3;
   return QTest::qWaitFor(
