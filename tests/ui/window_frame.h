@@ -172,6 +172,16 @@ inline void AskAsTheUser(const QWidget& window, bool maximise) {
        AtomNamed("_NET_WM_STATE_MAXIMIZED_HORZ"), AtomNamed("_NET_WM_STATE_MAXIMIZED_VERT"), 2u});
 }
 
+// Asks the window manager to iconify `window` as a taskbar or the frame's button does (ICCCM
+// WM_CHANGE_STATE): the program then learns of it from the manager, as it learns of the restore
+// after. Minimised by the program itself (showMinimized()), Qt takes the window for minimised
+// at once, and where the manager has restored it before Qt reads of the iconify, Qt never
+// hears of a change and keeps the window minimised, its picture hidden.
+inline void MinimiseAsTheUser(const QWidget& window) {
+  constexpr uint32_t IconicState = 3;
+  AskTheWindowManager(window, "WM_CHANGE_STATE", {IconicState});
+}
+
 // Brings the iconified `window` back as a user does from a taskbar (EWMH _NET_ACTIVE_WINDOW,
 // source 2), and waits until the window manager has it on the screen again (WM_STATE normal)
 // and the program knows it. A map of its own, the program's showNormal(), does not do this

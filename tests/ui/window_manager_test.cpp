@@ -180,7 +180,7 @@ TEST_F(FramedWindowTest, BorderRefusesADragWhileMaximiseWorks) {
 
 // Minimised, the window draws nothing; restored, it draws again.
 TEST_F(FramedWindowTest, NoFramesWhileMinimised) {
-  form->showMinimized();
+  MinimiseAsTheUser(*form);
   ASSERT_TRUE(WaitFor([&] { return form->isMinimized() && !form->Surface()->isExposed(); }));
   ASSERT_TRUE(Iconified(*form));
   const int frames = form->Surface()->PresentedFrames();
@@ -304,7 +304,7 @@ TEST_F(FramedWindowTest, ScrollBarsMoveThePanelAndRestoreLeavesNoBlackArea) {
   EXPECT_LE(scrolled.differing, scrolled.compared / 100)
       << "the panel on screen is not where the scroll bars put it";
 
-  form->showMinimized();
+  MinimiseAsTheUser(*form);
   ASSERT_TRUE(WaitFor([&] { return form->isMinimized() && !form->Surface()->isExposed(); }));
   ASSERT_TRUE(Iconified(*form));
   ASSERT_TRUE(RestoredAsTheUser(*form))
