@@ -2,7 +2,6 @@
 
 #include <xcb/xcb.h>
 
-#include <QElapsedTimer>
 #include <QRect>
 #include <QScreen>
 #include <QScrollArea>
@@ -186,28 +185,16 @@ inline void MinimiseAsTheUser(const QWidget& window) {
 // source 2), and waits until the window manager has it on the screen again (WM_STATE normal)
 // and the program knows it. A map of its own, the program's showNormal(), does not do this
 // under mutter, which keeps an iconified window mapped (its compositor hides it): the map
-// changes nothing, and the window stays down. Where the window is still iconified after a
-// while (a loaded mutter now and then leaves the first request unanswered), the user clicks
-// again.
+// changes nothing, and the window stays down.
 inline bool RestoredAsTheUser(const QWidget& window, int ms = 20000) {
   constexpr uint32_t NormalState = 1;
-  const auto ask = [&] {
-    AskTheWindowManager(window, "_NET_ACTIVE_WINDOW", {2u, XCB_CURRENT_TIME, XCB_NONE});
-  };
-  ask();
-  QElapsedTimer asked;
-  asked.start();
+  AskTheWindowManager(window, "_NET_ACTIVE_WINDOW", {2u, XCB_CURRENT_TIME, XCB_NONE});
   return QTest::qWaitFor(
       [&] {
         const std::string state = TextProperty(window.winId(), "WM_STATE");
         uint32_t value = 0;
         if (state.size() >= sizeof value) std::memcpy(&value, state.data(), sizeof value);
-        if (value == NormalState) return !window.isMinimized();
-        if (asked.elapsed() > 3000) {
-          ask();
-          asked.restart();
-        }
-        return false;
+        return value == NormalState && !window.isMinimized();
       },
       ms);
 }
