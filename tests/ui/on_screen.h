@@ -49,8 +49,9 @@ inline QImage OnScreen(const TForm1& form) {
   return WindowImage(surface->winId(), QRect(0, 0, surface->PixelWidth(), surface->PixelHeight()));
 }
 
-// Handles events until `count` more frames have been presented.
-inline bool WaitForFrames(const TForm1& form, int count, int ms = 5000) {
+// Handles events until `count` more frames have been presented, for up to `ms` (generous, for a
+// loaded machine).
+inline bool WaitForFrames(const TForm1& form, int count, int ms = 20000) {
   const int target = form.Surface()->PresentedFrames() + count;
   return QTest::qWaitFor([&] { return form.Surface()->PresentedFrames() >= target; }, ms);
 }

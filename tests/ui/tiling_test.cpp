@@ -63,13 +63,19 @@ TEST_F(WindowTest, FillsItsTileWithNoBlackArea) {
   ExpectVesselWhereTheViewPutsIt(OnScreen(*form), MappingOf(*form), {0.0}, 2.0);
 
   // On the screen itself: nothing of the tile is left black but the panel's writing.
-  QTest::qWait(200);
-  const QImage screen = form->screen()->grabWindow(0).toImage();
+  // The grab is taken again until the window's repaints of its new size have reached it.
   const QRect panel(form->Panel1->mapToGlobal(QPoint()), form->Panel1->size());
   int black = 0;
-  for (int y = tile.top(); y <= tile.bottom(); ++y)
-    for (int x = tile.left(); x <= tile.right(); ++x)
-      if ((screen.pixel(x, y) & 0xFFFFFF) == 0 && !panel.contains(x, y)) ++black;
+  WaitFor(
+      [&] {
+        const QImage screen = form->screen()->grabWindow(0).toImage();
+        black = 0;
+        for (int y = tile.top(); y <= tile.bottom(); ++y)
+          for (int x = tile.left(); x <= tile.right(); ++x)
+            if ((screen.pixel(x, y) & 0xFFFFFF) == 0 && !panel.contains(x, y)) ++black;
+        return black == 0;
+      },
+      20000);
   EXPECT_EQ(black, 0) << "of " << tile.width() * tile.height() << " pixels";
   // The panel keeps its place, as in a maximised window.
   EXPECT_EQ(form->Panel1->mapTo(form.get(), QPoint()), QPoint(-24, 528));

@@ -32,8 +32,10 @@ class WindowTest : public testing::Test {
   std::unique_ptr<TForm1> form;
 };
 
-// Waits up to `ms` for `condition`, handling events meanwhile.
+// Waits up to `ms` for `condition`, handling events meanwhile. The default is generous: on a
+// loaded machine with two cores a window manager or the X server can take seconds to answer,
+// and a condition that holds ends the wait at once.
 template <typename Condition>
-bool WaitFor(Condition condition, int ms = 5000) {
+bool WaitFor(Condition condition, int ms = 20000) {
   return QTest::qWaitFor(condition, ms);
 }

@@ -9,9 +9,11 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 #include "on_screen.h"
@@ -119,7 +121,7 @@ inline WindowFrame SettledFrame(const QWidget& window, int ms = 20000) {
 }
 
 // True once the window manager has iconified `window` (its ICCCM WM_STATE says so): only then
-// is a restore a restore, rather than a map the manager may still follow with the iconify.
+// is a restore a restore, rather than a request the manager may still follow with the iconify.
 inline bool Iconified(const QWidget& window, int ms = 20000) {
   constexpr uint32_t IconicState = 3;
   return QTest::qWaitFor(
@@ -132,31 +134,69 @@ inline bool Iconified(const QWidget& window, int ms = 20000) {
       ms);
 }
 
-// Asks the window manager to maximise `window` or to restore it, as a pager or a taskbar does
-// (EWMH source 2): the manager sizes the window itself, before the program learns of the new
-// state.
-inline void AskAsTheUser(const QWidget& window, bool maximise) {
+// The atom called `name` on the tests' X server.
+inline xcb_atom_t AtomNamed(const char* name) {
   xcb_connection_t* c = XConnection();
-  const auto atom = [c](const char* name) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(strlen(name)), name), nullptr);
-    const xcb_atom_t value = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    free(reply);
-    return value;
-  };
+  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+      c, xcb_intern_atom(c, 0, static_cast<uint16_t>(strlen(name)), name), nullptr);
+  const xcb_atom_t value = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  free(reply);
+  return value;
+}
+
+// Sends the window manager the EWMH request `type` about `window`, with `data`, as a pager or
+// a taskbar does.
+inline void AskTheWindowManager(const QWidget& window, const char* type,
+                                std::initializer_list<uint32_t> data) {
+  xcb_connection_t* c = XConnection();
   xcb_client_message_event_t event = {};
   event.response_type = XCB_CLIENT_MESSAGE;
   event.format = 32;
   event.window = static_cast<xcb_window_t>(window.winId());
-  event.type = atom("_NET_WM_STATE");
-  event.data.data32[0] = maximise ? 1 : 0;  // add, remove
-  event.data.data32[1] = atom("_NET_WM_STATE_MAXIMIZED_HORZ");
-  event.data.data32[2] = atom("_NET_WM_STATE_MAXIMIZED_VERT");
-  event.data.data32[3] = 2;
+  event.type = AtomNamed(type);
+  std::copy(data.begin(), data.end(), event.data.data32);
   xcb_send_event(c, 0, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root,
                  XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                  reinterpret_cast<const char*>(&event));
   xcb_flush(c);
+}
+
+// Asks the window manager to maximise `window` or to restore it, as a pager or a taskbar does
+// (EWMH source 2): the manager sizes the window itself, before the program learns of the new
+// state.
+inline void AskAsTheUser(const QWidget& window, bool maximise) {
+  AskTheWindowManager(
+      window, "_NET_WM_STATE",
+      {maximise ? 1u : 0u,  // add, remove
+       AtomNamed("_NET_WM_STATE_MAXIMIZED_HORZ"), AtomNamed("_NET_WM_STATE_MAXIMIZED_VERT"), 2u});
+}
+
+// Asks the window manager to iconify `window` as a taskbar or the frame's button does (ICCCM
+// WM_CHANGE_STATE): the program then learns of it from the manager, as it learns of the restore
+// after. Minimised by the program itself (showMinimized()), Qt takes the window for minimised
+// at once, and where the manager has restored it before Qt reads of the iconify, Qt never
+// hears of a change and keeps the window minimised, its picture hidden.
+inline void MinimiseAsTheUser(const QWidget& window) {
+  constexpr uint32_t IconicState = 3;
+  AskTheWindowManager(window, "WM_CHANGE_STATE", {IconicState});
+}
+
+// Brings the iconified `window` back as a user does from a taskbar (EWMH _NET_ACTIVE_WINDOW,
+// source 2), and waits until the window manager has it on the screen again (WM_STATE normal)
+// and the program knows it. A map of its own, the program's showNormal(), does not do this
+// under mutter, which keeps an iconified window mapped (its compositor hides it): the map
+// changes nothing, and the window stays down.
+inline bool RestoredAsTheUser(const QWidget& window, int ms = 20000) {
+  constexpr uint32_t NormalState = 1;
+  AskTheWindowManager(window, "_NET_ACTIVE_WINDOW", {2u, XCB_CURRENT_TIME, XCB_NONE});
+  return QTest::qWaitFor(
+      [&] {
+        const std::string state = TextProperty(window.winId(), "WM_STATE");
+        uint32_t value = 0;
+        if (state.size() >= sizeof value) std::memcpy(&value, state.data(), sizeof value);
+        return value == NormalState && !window.isMinimized();
+      },
+      ms);
 }
 
 // `ask(true)` maximises the window over the screen's work area, with no scroll bar where it
@@ -175,11 +215,11 @@ void ExpectMaximisedAndRestored(TForm1& form, Ask ask) {
                scroll->verticalScrollBar()->isVisible() ==
                    (scroll->viewport()->height() < scroll->widget()->height());
       },
-      10000))
+      20000))
       << "maximised to " << form.width() << "x" << form.height() << " on " << area.width() << "x"
       << area.height();
   ASSERT_NE(SettledFrame(form).frame, XCB_NONE);
   ask(false);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !form.isMaximized() && form.size() == normal; }, 10000))
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !form.isMaximized() && form.size() == normal; }, 20000))
       << "restored to " << form.width() << "x" << form.height();
 }

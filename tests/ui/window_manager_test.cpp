@@ -12,6 +12,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,9 +25,23 @@
 
 namespace {
 
+// Runs xdotool with `args`, handling events meanwhile: a window manager that resizes in step
+// with the window's redrawing (mutter, by _NET_WM_SYNC_REQUEST) waits for the windows of this
+// process.
+void Xdotool(const QStringList& args) {
+  QProcess xdotool;
+  xdotool.start(QStringLiteral("xdotool"), args);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 20000));
+  ASSERT_EQ(xdotool.exitStatus(), QProcess::NormalExit);
+  ASSERT_EQ(xdotool.exitCode(), 0);
+}
+
 // Presses the left button at `from`, drags to `to` and lets go, through the X server's test
-// extension, as a user's mouse would.
-void Drag(QPoint from, QPoint to) {
+// extension, as a user's mouse would. Where `followed` is given, the button is held at `to`
+// until it holds (or a generous while), as a user holds it until the window has followed:
+// mutter, resizing in step with a loaded window's redrawing, ends a resize at the release
+// where the window has got to by then.
+void Drag(QPoint from, QPoint to, const std::function<bool()>& followed = {}) {
   QStringList args{QStringLiteral("mousemove"), QString::number(from.x()),
                    QString::number(from.y()), QStringLiteral("mousedown"), QStringLiteral("1")};
   for (int step = 1; step <= 5; ++step) {
@@ -34,14 +49,9 @@ void Drag(QPoint from, QPoint to) {
     args << QStringLiteral("sleep") << QStringLiteral("0.02") << QStringLiteral("mousemove")
          << QString::number(at.x()) << QString::number(at.y());
   }
-  args << QStringLiteral("mouseup") << QStringLiteral("1");
-  // Events go on meanwhile: a window manager that resizes in step with the window's redrawing
-  // (mutter, by _NET_WM_SYNC_REQUEST) waits for the windows of this process.
-  QProcess xdotool;
-  xdotool.start(QStringLiteral("xdotool"), args);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 10000));
-  ASSERT_EQ(xdotool.exitStatus(), QProcess::NormalExit);
-  ASSERT_EQ(xdotool.exitCode(), 0);
+  Xdotool(args);
+  if (followed) WaitFor(followed);
+  Xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
 }
 
 // Clicks the left button at `at`, as a user's mouse would.
@@ -124,7 +134,7 @@ TEST_F(FramedWindowTest, BorderRefusesADragWhileMaximiseWorks) {
   ASSERT_FALSE(moved.outer.isNull());
   Drag(Grip(moved), Grip(moved) + QPoint(80, 40));
   const QPoint ordinaryGrip = Grip(SettledFrame(ordinary));
-  Drag(ordinaryGrip, ordinaryGrip + QPoint(80, 40));
+  Drag(ordinaryGrip, ordinaryGrip + QPoint(80, 40), [&] { return ordinary.width() > 240; });
   // The window manager handles the drags in order: once the second has resized its window,
   // the first has been dealt with.
   ASSERT_TRUE(WaitFor([&] { return ordinary.width() > 240; }))
@@ -170,13 +180,13 @@ TEST_F(FramedWindowTest, BorderRefusesADragWhileMaximiseWorks) {
 
 // Minimised, the window draws nothing; restored, it draws again.
 TEST_F(FramedWindowTest, NoFramesWhileMinimised) {
-  form->showMinimized();
+  MinimiseAsTheUser(*form);
   ASSERT_TRUE(WaitFor([&] { return form->isMinimized() && !form->Surface()->isExposed(); }));
   ASSERT_TRUE(Iconified(*form));
   const int frames = form->Surface()->PresentedFrames();
   QTest::qWait(100);
   EXPECT_EQ(form->Surface()->PresentedFrames(), frames);
-  form->showNormal();
+  ASSERT_TRUE(RestoredAsTheUser(*form));
   ASSERT_TRUE(Framed(*form));
   EXPECT_TRUE(WaitForFrames(*form, 3));
 }
@@ -283,22 +293,37 @@ TEST_F(FramedWindowTest, ScrollBarsMoveThePanelAndRestoreLeavesNoBlackArea) {
   EXPECT_EQ(before - form->Panel1->mapToGlobal(QPoint()),
             QPoint(area->horizontalScrollBar()->maximum(), area->verticalScrollBar()->maximum()));
   ASSERT_TRUE(WaitForFrames(*form, 3));
-  QTest::qWait(100);
-  const PanelOnScreen scrolled = LookAtThePanel(*form);
+  // The panel is repainted where it was scrolled to a moment after the scroll.
+  PanelOnScreen scrolled;
+  WaitFor(
+      [&] {
+        scrolled = LookAtThePanel(*form);
+        return scrolled.differing <= scrolled.compared / 100;
+      },
+      20000);
   EXPECT_LE(scrolled.differing, scrolled.compared / 100)
       << "the panel on screen is not where the scroll bars put it";
 
-  form->showMinimized();
+  MinimiseAsTheUser(*form);
   ASSERT_TRUE(WaitFor([&] { return form->isMinimized() && !form->Surface()->isExposed(); }));
   ASSERT_TRUE(Iconified(*form));
-  form->showNormal();
+  ASSERT_TRUE(RestoredAsTheUser(*form))
+      << "WM_STATE " << static_cast<int>(TextProperty(form->winId(), "WM_STATE")[0])
+      << ", minimised " << form->isMinimized();
   ASSERT_TRUE(WaitFor([&] { return form->Surface()->isExposed(); }));
   // The window manager may map the window before its frame: frames drawn until then are
   // not on the screen yet.
   ASSERT_TRUE(Framed(*form));
   ASSERT_TRUE(WaitForFrames(*form, 3));
-  QTest::qWait(200);
-  const PanelOnScreen restored = LookAtThePanel(*form);
+  // The window repaints what the restore exposed as its events come in: under load, a while
+  // after the frames above.
+  PanelOnScreen restored;
+  WaitFor(
+      [&] {
+        restored = LookAtThePanel(*form);
+        return restored.differing <= restored.compared / 100 && restored.blackInPicture == 0;
+      },
+      20000);
   EXPECT_LE(restored.differing, restored.compared / 100);
   EXPECT_EQ(restored.blackInPicture, 0);
 }
