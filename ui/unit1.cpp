@@ -18,6 +18,7 @@
 #include "fixed_border.h"
 #include "frame_drawing.h"
 #include "icon_name.h"
+#include "isolated_text.h"
 #include "language.h"
 #include "lighting.h"
 #include "message_boxes.h"

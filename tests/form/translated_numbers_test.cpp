@@ -29,5 +29,13 @@ TEST(TranslatedNumbersTest, OnlyAPointOrCommaBetweenDigitsIsASeparator) {
   }
 }
 
+// A translation is shown with the separator; a text left untranslated, as the original has it.
+TEST(TranslatedNumbersTest, OnlyATranslationIsRewritten) {
+  EXPECT_EQ(ShownTranslation("(0;0.5)", "Kugelradius, m (0; 0.5)", ","), "Kugelradius, m (0; 0,5)");
+  EXPECT_EQ(ShownTranslation("number <=0,5", "no greater than 0,5.", "."), "no greater than 0.5.");
+  EXPECT_EQ(ShownTranslation("number <=0,5", "number <=0,5", "."), "number <=0,5");
+  EXPECT_EQ(ShownTranslation("(0;0.5)", "(0;0.5)", ","), "(0;0.5)");
+}
+
 }  // namespace
 }  // namespace buoyancy

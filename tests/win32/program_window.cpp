@@ -176,3 +176,19 @@ bool BallBetweenBottomAndSurface(const Picture& frame, const ViewMapping& map) {
   return DrawnExtent(frame, static_cast<int>(map.Column(0.0)), static_cast<int>(map.Row(7.5)),
                      static_cast<int>(map.Row(0.5)), &first, &last);
 }
+
+std::vector<std::wstring> LinesOf(const std::wstring& text) {
+  std::vector<std::wstring> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find(L"\r\n", start)) != std::wstring::npos; start = end + 2) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  lines.push_back(text.substr(start));
+  return lines;
+}
+
+std::wstring Unbroken(const std::wstring& text) {
+  std::wstring joined;
+  for (const std::wstring& line : LinesOf(text)) joined += (joined.empty() ? L"" : L" ") + line;
+  return joined;
+}

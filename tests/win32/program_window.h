@@ -71,6 +71,12 @@ ViewMapping MappingOf(const ProgramWindow& program, const Picture& frame);
 // of both: it has left its start and not yet reached the surface.
 bool BallBetweenBottomAndSurface(const Picture& frame, const ViewMapping& map);
 
+// A label's text split into its lines, at each CR LF.
+std::vector<std::wstring> LinesOf(const std::wstring& text);
+
+// The lines of `text` joined with blanks: a label's caption as one line.
+std::wstring Unbroken(const std::wstring& text);
+
 // Waits up to `ms` for `condition`, polling.
 template <class Condition>
 bool WaitFor(Condition condition, int ms = 5000) {
