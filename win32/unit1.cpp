@@ -5,14 +5,13 @@
 #include <cwchar>
 #include <utility>
 
+#include "box_text.h"
 #include "decimal_separator.h"
 #include "fpu_environment.h"
 #include "frame_drawing.h"
-#include "isolated_text.h"
 #include "language.h"
 #include "lighting.h"
 #include "message_boxes.h"
-#include "number_text.h"
 #include "picture_readback.h"
 #include "pixel_format.h"
 #include "test_hooks.h"
@@ -332,11 +331,10 @@ void TForm1::SetTimerEnabled(buoyancy::FormTimer timer, bool enabled) {
 }
 
 void TForm1::ShowBox(const buoyancy::EntryMessage& message, bool error) {
-  // The chosen language's words; a refused text is put in as typed, isolated so that its own
-  // direction stays inside the quotes.
-  const std::string text = buoyancy::WithArgument(
-      buoyancy::ShownText(buoyancy::EntryMessageContext, message.Source, DecimalSeparator()),
-      buoyancy::Isolated(message.Argument));
+  // The chosen language's words.
+  const std::string text =
+      buoyancy::BoxText(message, buoyancy::Translate(buoyancy::EntryMessageContext, message.Source),
+                        DecimalSeparator());
   if (error) {
     buoyancy::ShowErrorBox(Handle, text);
   } else {

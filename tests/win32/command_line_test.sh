@@ -27,7 +27,7 @@ case_() {
 }
 #     status output             errors arguments
 case_ 0 '^  --language CODE'   0 --help
-case_ 0 'de, en, or original'  0 --help
+case_ 0 'de, en or original'   0 --help
 case_ 0 "^buoyancy $version" 0 --version
 case_ 0 "^buoyancy $version" 0 --language de --version
 case_ 2 ''                     1 --foo

@@ -84,7 +84,7 @@ TEST(CommandLineTest, TakesTheProgramsOwnOptionsOnly) {
     EXPECT_EQ(line.action, Action::Refuse) << refused[0];
     EXPECT_EQ(line.error.rfind("buoyancy: ", 0), 0u) << line.error;
   }
-  EXPECT_NE(buoyancy::UsageText({"de", "en"}).find("de, en, or original"), std::string::npos);
+  EXPECT_NE(buoyancy::UsageText({"de", "en"}).find("de, en or original"), std::string::npos);
 }
 
 }  // namespace
