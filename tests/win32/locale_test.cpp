@@ -20,8 +20,9 @@ class LocaleTest : public testing::Test {
   void TearDown() override { SetUserSeparator(L"."); }
 };
 
-// (The program reads the separator again when Windows says the regional settings changed;
-// wine keeps a process's settings once read, so that is for a real Windows machine to show.)
+// (The program reads the separator again, and writes the labels' numbers again, when Windows
+// says the regional settings changed; wine keeps a process's settings once read, so that is
+// for a real Windows machine to show.)
 
 // Under a comma, the default radius is written "0,15" and reads back without a box.
 TEST_F(LocaleTest, UnderACommaTheDefaultsReadBackAsTheyAre) {
