@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,14 +19,6 @@ constexpr int ContentHeight = DesignedPanel.Top + DesignedPanel.Height;
 RECT ClientRect(HWND window) {
   RECT rect;
   GetClientRect(window, &rect);
-  return rect;
-}
-
-// Where `child` lies in its parent's client area.
-RECT PlaceOf(HWND child) {
-  RECT rect;
-  GetWindowRect(child, &rect);
-  MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&rect), 2);
   return rect;
 }
 
@@ -93,44 +84,12 @@ TEST(WindowTest, LabelsBreakBetweenWordsInsideTheirColumnsOnOneBaseline) {
     SCOPED_TRACE(arguments);
     ProgramWindow program(arguments);
     ASSERT_NE(program.Form(), nullptr);
-    std::vector<LONG> bottoms;
-    std::size_t mostLines = 0;
-    LONG highest = 0;
-    for (const buoyancy::DesignedControl& control : buoyancy::DesignedControls) {
-      if (control.Kind != buoyancy::ControlKind::Label) continue;
-      const RECT place = PlaceOf(program.Control(control.Name));
-      EXPECT_EQ(place.left, control.Left) << control.Name;
-      EXPECT_GE(place.top, 1) << control.Name << " starts inside the panel's edge";
-      EXPECT_LE(place.bottom, PlaceOf(program.Control(control.Field)).top) << control.Name;
-      // The next column: the nearest label or button to the right.
-      const buoyancy::DesignedControl* next = nullptr;
-      for (const buoyancy::DesignedControl& other : buoyancy::DesignedControls) {
-        if (other.Kind != buoyancy::ControlKind::Edit && other.Left > control.Left &&
-            (next == nullptr || other.Left < next->Left)) {
-          next = &other;
-        }
-      }
-      ASSERT_NE(next, nullptr) << control.Name;
-      EXPECT_LE(place.right, PlaceOf(program.Control(next->Name)).left) << control.Name;
-      const std::vector<std::wstring> lines = LinesOf(program.Text(control.Name));
-      for (const std::wstring& line : lines) {
-        EXPECT_FALSE(line.empty() || line.front() == L' ' || line.back() == L' ') << control.Name;
-        EXPECT_EQ(std::count(line.begin(), line.end(), L'('),
-                  std::count(line.begin(), line.end(), L')'))
-            << control.Name << ": a range broken in " << line.size();
-      }
-      mostLines = std::max(mostLines, lines.size());
-      bottoms.push_back(place.bottom);
-      highest = highest == 0 ? place.top : std::min(highest, place.top);
-    }
-    ASSERT_EQ(bottoms.size(), 3u);
-    EXPECT_EQ(bottoms[0], bottoms[1]);
-    EXPECT_EQ(bottoms[0], bottoms[2]);
+    const LabelLayout labels = CheckLabels(program);
     if (std::wstring(arguments).empty()) {
-      EXPECT_EQ(mostLines, 1u);
-      EXPECT_EQ(highest, buoyancy::DesignedControls[0].Top) << "on the designed line";
+      EXPECT_EQ(labels.mostLines, 1u);
+      EXPECT_EQ(labels.highest, buoyancy::DesignedControls[0].Top) << "on the designed line";
     } else {
-      EXPECT_GE(mostLines, 2u) << "the German density label is longer than its room";
+      EXPECT_GE(labels.mostLines, 2u) << "the German density label is longer than its room";
     }
   }
 }
