@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "locale_separator.h"
+#include "wide_text.h"
 
 namespace buoyancy {
 
@@ -14,9 +15,9 @@ std::string DecimalSeparator() {
   const int length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, text, 8);
   // wchar_t is a UTF-16 unit on Windows.
   static_assert(sizeof(wchar_t) == sizeof(char16_t));
-  return SeparatorOf(length > 1 ? std::u16string_view(reinterpret_cast<const char16_t*>(text),
-                                                      static_cast<std::size_t>(length - 1))
-                                : std::u16string_view());
+  const std::wstring_view read(text, length > 1 ? static_cast<std::size_t>(length - 1) : 0);
+  return SeparatorOf(
+      std::u16string_view(reinterpret_cast<const char16_t*>(read.data()), read.size()), Utf8(read));
 }
 
 }  // namespace buoyancy

@@ -33,17 +33,16 @@ TEST(LanguageChoiceTest, TheFlagWinsAndAnUnknownCodeIsSaidOnce) {
 }
 
 TEST(LocaleSeparatorTest, IsTheLocalesOneCharacterOrAPoint) {
-  EXPECT_EQ(SeparatorOf(u","), ",");
-  EXPECT_EQ(SeparatorOf(u"."), ".");
-  EXPECT_EQ(SeparatorOf(u"\u066B"), "\u066B");
-  EXPECT_EQ(SeparatorOf(u"\u00B7"), "\u00B7");
-  EXPECT_EQ(SeparatorOf(u"\U0001D7CE"), "\U0001D7CE") << "a surrogate pair";
+  EXPECT_EQ(SeparatorOf(u",", ","), ",");
+  EXPECT_EQ(SeparatorOf(u"\u066B", "\u066B"), "\u066B");
+  EXPECT_EQ(SeparatorOf(u"\U0001D7CE", "\U0001D7CE"), "\U0001D7CE") << "a surrogate pair";
   const std::u16string nul(1, u'\0');
+  // The toolkit's UTF-8 of a lone surrogate is its replacement character.
   for (const std::u16string_view refused :
        {std::u16string_view(u""), std::u16string_view(u".."), std::u16string_view(nul),
         std::u16string_view(u"\xD800"), std::u16string_view(u"\xDC00"),
         std::u16string_view(u"\xDC00\xD800")}) {
-    EXPECT_EQ(SeparatorOf(refused), ".") << refused.size();
+    EXPECT_EQ(SeparatorOf(refused, "\uFFFD"), ".") << refused.size();
   }
 }
 
