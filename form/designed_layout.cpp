@@ -1,5 +1,6 @@
 #include "designed_layout.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
@@ -24,5 +25,11 @@ int LabelColumn(const DesignedControl& label) {
 }
 
 int LabelRoom(const DesignedControl& label) { return LabelColumn(label) - DesignedForm.LabelGap; }
+
+int CaptionWidth(const DesignedControl& label, int originalWidth, int dpi) {
+  // Scaled to the nearest pixel, as the window system scales the designed lengths.
+  const auto scaled = [dpi](int length) { return (length * dpi + 48) / 96; };
+  return std::min(scaled(LabelColumn(label)), std::max(scaled(LabelRoom(label)), originalWidth));
+}
 
 }  // namespace buoyancy

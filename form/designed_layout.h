@@ -52,4 +52,9 @@ int LabelColumn(const DesignedControl& label);
 // The width (px) a label may take at least: its column less the gap before the next one.
 int LabelRoom(const DesignedControl& label);
 
+// The width (px at `dpi` dots per inch) a label's caption may take before it breaks: its room,
+// or the original caption's width (`originalWidth`, px at `dpi`) where that is more, but never
+// up to the next column.
+int CaptionWidth(const DesignedControl& label, int originalWidth, int dpi = 96);
+
 }  // namespace buoyancy

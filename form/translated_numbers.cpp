@@ -23,4 +23,10 @@ std::string WithDecimalSeparator(std::string_view text, std::string_view separat
   return written;
 }
 
+std::string ShownTranslation(std::string_view source, std::string_view translated,
+                             std::string_view separator) {
+  if (translated == source) return std::string(source);
+  return WithDecimalSeparator(translated, separator);
+}
+
 }  // namespace buoyancy

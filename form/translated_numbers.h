@@ -11,4 +11,10 @@ namespace buoyancy {
 // front end shows its translations through this; the original texts are shown as they stand.
 std::string WithDecimalSeparator(std::string_view text, std::string_view separator);
 
+// What a front end shows for `source`, one of the program's own texts (UTF-8), whose chosen
+// language gives `translated`: the translation through WithDecimalSeparator, or `source` as it
+// stands where `translated` is `source` itself (no translation, or the original texts).
+std::string ShownTranslation(std::string_view source, std::string_view translated,
+                             std::string_view separator);
+
 }  // namespace buoyancy

@@ -10,28 +10,23 @@ namespace {
 
 // One of the program's own options. A new option is one more row.
 struct OwnOption {
-  std::string_view name;
-  // Shown after the name in the usage; empty for an option that takes no value.
-  std::string_view value;
-  std::string_view help;
+  OptionHelp shown;
   void (*apply)(CommandLine& line, const std::string& value);
 };
 
 const OwnOption OwnOptions[] = {
-    {"--language", "CODE",
-     "show the texts in LANGUAGES or original (the default); BUOYANCY_LANGUAGE also sets it",
-     [](CommandLine& line, const std::string& value) { line.language = value; }},
-    {"--record", "FILE",
-     "write a record of every run to FILE as CSV while the program runs, each step as it "
-     "comes (buoyancy-trace --replay FILE runs it again)",
+    {LanguageOption, [](CommandLine& line, const std::string& value) { line.language = value; }},
+    {{"--record", "FILE",
+      "write a record of every run to FILE as CSV while the program runs, each step as it "
+      "comes (buoyancy-trace --replay FILE runs it again)"},
      [](CommandLine& line, const std::string& value) { line.record = value; }},
-    {"--data", "", "open the \"Run data\" window beside the main one: a live chart of the run",
+    {{"--data", "", "open the \"Run data\" window beside the main one: a live chart of the run"},
      [](CommandLine& line, const std::string&) { line.data = true; }},
-    {"--help", "", "show this help and stop",
+    {HelpOption,
      [](CommandLine& line, const std::string&) {
        if (line.action == CommandLine::Action::Run) line.action = CommandLine::Action::Help;
      }},
-    {"--version", "", "show the version and stop",
+    {VersionOption,
      [](CommandLine& line, const std::string&) {
        if (line.action == CommandLine::Action::Run) line.action = CommandLine::Action::Version;
      }},
@@ -67,42 +62,15 @@ bool Contains(const std::string_view (&names)[N], std::string_view name) {
 
 const OwnOption* FindOwn(std::string_view name) {
   for (const OwnOption& option : OwnOptions)
-    if (option.name == name) return &option;
+    if (option.shown.name == name) return &option;
   return nullptr;
 }
 
 CommandLine Refused(const std::string& what) {
   CommandLine line;
   line.action = CommandLine::Action::Refuse;
-  line.error = "buoyancy: " + what + " (buoyancy --help lists the options)";
+  line.error = RefusalLine(what);
   return line;
-}
-
-// One row of the usage: `left`, then `help` from column HelpColumn, wrapped at LineWidth with
-// its later lines indented as far.
-std::string Wrapped(std::string left, const std::string& help) {
-  constexpr std::size_t HelpColumn = 20;
-  constexpr std::size_t LineWidth = 79;
-  left.resize(std::max(left.size() + 2, HelpColumn), ' ');
-  std::string text = left;
-  std::size_t column = left.size();
-  std::size_t start = 0;
-  while (start < help.size()) {
-    std::size_t end = help.find(' ', start);
-    if (end == std::string::npos) end = help.size();
-    const std::size_t length = end - start;
-    if (column > HelpColumn && column + 1 + length > LineWidth) {
-      text += "\n" + std::string(HelpColumn, ' ');
-      column = HelpColumn;
-    } else if (column > left.size()) {
-      text += ' ';
-      ++column;
-    }
-    text.append(help, start, length);
-    column += length;
-    start = end + 1;
-  }
-  return text + "\n";
 }
 
 }  // namespace
@@ -120,9 +88,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     if (const OwnOption* own = FindOwn(name)) {
       std::string value;
       if (equals != std::string::npos) {
-        if (own->value.empty()) return Refused(std::string(name) + " takes no value");
+        if (own->shown.value.empty()) return Refused(std::string(name) + " takes no value");
         value = argument.substr(equals + 1);
-      } else if (!own->value.empty() && i + 1 < arguments.size()) {
+      } else if (!own->shown.value.empty() && i + 1 < arguments.size()) {
         value = arguments[++i];
       }
       own->apply(line, value);
@@ -147,28 +115,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string UsageText(const std::vector<std::string>& languages) {
-  std::string codes;
-  for (const std::string& code : languages) codes += (codes.empty() ? "" : ", ") + code;
-  std::string text =
-      "usage: buoyancy [OPTION]...\n"
-      "Shows a ball released in a vessel of liquid: it rises or sinks, overshoots and floats.\n"
-      "\n"
-      "Options:\n";
-  for (const OwnOption& option : OwnOptions) {
-    std::string left = "  " + std::string(option.name);
-    if (!option.value.empty()) left += " " + std::string(option.value);
-    std::string help(option.help);
-    if (const std::size_t mark = help.find("LANGUAGES"); mark != std::string::npos)
-      help.replace(mark, 9, codes);
-    text += Wrapped(left, help);
-  }
-  text +=
-      "\n"
+  std::vector<OptionHelp> options;
+  for (const OwnOption& option : OwnOptions) options.push_back(option.shown);
+  return UsageListing(
+      options, languages,
       "Qt's own options are taken as well, such as -platform NAME, -style NAME and\n"
-      "-display HOST:SCREEN.\n";
-  return text;
+      "-display HOST:SCREEN.\n");
 }
-
-std::string VersionText() { return std::string("buoyancy ") + BUOYANCY_VERSION + "\n"; }
 
 }  // namespace buoyancy

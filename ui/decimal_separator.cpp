@@ -2,17 +2,15 @@
 
 #include <QLocale>
 
+#include "locale_separator.h"
+
 namespace buoyancy {
 
 std::string DecimalSeparator(const QLocale& locale) {
   const QString point = locale.decimalPoint();
-  // One character: one UTF-16 unit, or a surrogate pair.
-  const bool oneCharacter =
-      point.size() == 1
-          ? !point.at(0).isSurrogate() && point.at(0).unicode() != 0
-          : point.size() == 2 && point.at(0).isHighSurrogate() && point.at(1).isLowSurrogate();
-  if (!oneCharacter) return ".";
-  return point.toStdString();
+  return SeparatorOf(std::u16string_view(reinterpret_cast<const char16_t*>(point.utf16()),
+                                         static_cast<std::size_t>(point.size())),
+                     point.toStdString());
 }
 
 }  // namespace buoyancy

@@ -268,12 +268,9 @@ void TForm1::PlaceLabels() {
     if (control.Kind != ControlKind::Label) continue;
     auto* label = Panel1->findChild<QLabel*>(QString::fromLatin1(control.Name));
     const QString caption = buoyancy::ShownText("TForm1", control.Caption, DecimalSeparator());
-    // A caption may take the room before the next column's gap, or the original caption's
-    // width where that is more, but never reach the next column; a wider one breaks between
-    // words.
+    // A caption wider than its CaptionWidth breaks between words.
     const int original = label->fontMetrics().horizontalAdvance(QString::fromUtf8(control.Caption));
-    const int width =
-        std::min(buoyancy::LabelColumn(control), std::max(buoyancy::LabelRoom(control), original));
+    const int width = buoyancy::CaptionWidth(control, original);
     const QStringList lines = buoyancy::CaptionLines(caption, label->fontMetrics(), width);
     label->setText(lines.join(QLatin1Char('\n')));
     label->adjustSize();

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QPointer>
 #include <QTranslator>
+#include <vector>
 
 #include "translated_numbers.h"
 
@@ -33,18 +34,14 @@ QStringList TranslatedLanguages() {
 
 QString ChosenLanguage(const std::optional<QString>& flag, const QString& environment,
                        QString* warning) {
-  const QString asked = flag.value_or(environment);
-  const QString from =
-      flag.has_value() ? QStringLiteral("--language") : QStringLiteral("BUOYANCY_LANGUAGE");
-  warning->clear();
-  if (!flag.has_value() && asked.isEmpty()) return QString::fromLatin1(OriginalLanguage);
-  const QStringList known = TranslatedLanguages();
-  if (asked == QLatin1String(OriginalLanguage) || known.contains(asked)) return asked;
-  *warning =
-      QStringLiteral("buoyancy: %1: no language \"%2\" (%3 or %4); showing the original texts")
-          .arg(from, asked, known.join(QStringLiteral(", ")),
-               QString::fromLatin1(OriginalLanguage));
-  return QString::fromLatin1(OriginalLanguage);
+  std::vector<std::string> known;
+  for (const QString& code : TranslatedLanguages()) known.push_back(code.toStdString());
+  std::optional<std::string> asked;
+  if (flag.has_value()) asked = flag->toStdString();
+  std::string said;
+  const std::string chosen = ChosenLanguage(asked, environment.toStdString(), known, &said);
+  *warning = QString::fromStdString(said);
+  return QString::fromStdString(chosen);
 }
 
 void UseLanguage(QCoreApplication& application, const QString& code) {
@@ -64,10 +61,8 @@ void UseLanguage(QCoreApplication& application, const QString& code) {
 }
 
 QString ShownText(const char* context, const char* source, const std::string& separator) {
-  const QString shown = QCoreApplication::translate(context, source);
-  // No translation: the original's own text.
-  if (shown == QString::fromUtf8(source)) return shown;
-  return QString::fromStdString(WithDecimalSeparator(shown.toStdString(), separator));
+  return QString::fromStdString(ShownTranslation(
+      source, QCoreApplication::translate(context, source).toStdString(), separator));
 }
 
 QString ShownLanguage(const char* context, const char* source) {

@@ -5,19 +5,16 @@
 #include <optional>
 #include <string>
 
+#include "language_choice.h"
+
 class QCoreApplication;
 
 namespace buoyancy {
 
-// The code that shows the program's own texts, untranslated.
-inline constexpr const char* OriginalLanguage = "original";
-
 // The codes of the translations built into the program (from i18n/buoyancy_<code>.ts), sorted.
 QStringList TranslatedLanguages();
 
-// What --language's value (`flag`, when given; it wins) or else BUOYANCY_LANGUAGE (`environment`,
-// may be empty) asks for: a code of TranslatedLanguages() or "original". An unknown or missing
-// code gives "original" and one line for standard error in `warning` (otherwise left empty).
+// ChosenLanguage (language_choice.h) among TranslatedLanguages().
 QString ChosenLanguage(const std::optional<QString>& flag, const QString& environment,
                        QString* warning);
 

@@ -120,6 +120,4 @@ void ShowErrorBox(QWidget* owner, const std::string& text) {
   ShowBox(QMessageBox::Critical, owner, text);
 }
 
-std::string Isolated(std::string_view typed) { return "\u2068" + std::string(typed) + "\u2069"; }
-
 }  // namespace buoyancy

@@ -14,6 +14,7 @@
 #include <QWindow>
 
 #include "application_title.h"
+#include "box_text.h"
 #include "decimal_separator.h"
 #include "fixed_border.h"
 #include "frame_drawing.h"
@@ -21,7 +22,6 @@
 #include "language.h"
 #include "lighting.h"
 #include "message_boxes.h"
-#include "number_text.h"
 #include "state_notice.h"
 #include "timer_switch.h"
 #include "typed_text_batch.h"
@@ -198,12 +198,11 @@ void TForm1::SetTimerEnabled(buoyancy::FormTimer timer, bool enabled) {
 }
 
 void TForm1::ShowBox(const buoyancy::EntryMessage& message, bool error) {
-  // The chosen language's words; a refused text is put in as typed (a NUL in it included),
-  // isolated so that its own direction stays inside the quotes.
-  const std::string text = buoyancy::WithArgument(
-      buoyancy::ShownText(buoyancy::EntryMessageContext, message.Source, DecimalSeparator())
-          .toStdString(),
-      buoyancy::Isolated(message.Argument));
+  // The chosen language's words.
+  const std::string text = buoyancy::BoxText(
+      message,
+      QCoreApplication::translate(buoyancy::EntryMessageContext, message.Source).toStdString(),
+      DecimalSeparator());
   if (error) {
     buoyancy::ShowErrorBox(this, text);
   } else {

@@ -9,7 +9,7 @@ namespace {
 CommandLine Refused(const std::string& what) {
   CommandLine line;
   line.action = CommandLine::Action::Refuse;
-  line.error = "buoyancy: " + what + " (buoyancy --help lists the options)";
+  line.error = RefusalLine(what);
   return line;
 }
 
@@ -54,20 +54,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string UsageText(const std::vector<std::string>& languages) {
-  std::string codes;
-  for (const std::string& code : languages) codes += code + ", ";
-  return "usage: buoyancy [OPTION]...\n"
-         "Shows a ball released in a vessel of liquid: it rises or sinks, overshoots and floats.\n"
-         "\n"
-         "Options:\n"
-         "  --language CODE   show the texts in " +
-         codes +
-         "or original (the default);\n"
-         "                    BUOYANCY_LANGUAGE also sets it\n"
-         "  --help            show this help and stop\n"
-         "  --version         show the version and stop\n";
+  // --test-picture is the tests' own, and not listed.
+  return UsageListing({LanguageOption, HelpOption, VersionOption}, languages, "");
 }
-
-std::string VersionText() { return std::string("buoyancy ") + BUOYANCY_VERSION + "\n"; }
 
 }  // namespace buoyancy

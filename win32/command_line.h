@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "program_options.h"
+
 namespace buoyancy {
 
 // What the program's command line asks for.
@@ -23,11 +25,8 @@ struct CommandLine {
 // is refused.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
-// The text --help prints: usage and every option, ending in a newline; `languages` are the
-// codes --language takes besides "original".
+// The text --help prints (UsageListing of this window's options); `languages` are the codes
+// --language takes besides "original". VersionText() is program_options.h's.
 std::string UsageText(const std::vector<std::string>& languages);
-
-// The text --version prints, ending in a newline.
-std::string VersionText();
 
 }  // namespace buoyancy

@@ -2,26 +2,22 @@
 
 #include <windows.h>
 
+#include <string_view>
+
+#include "locale_separator.h"
 #include "wide_text.h"
 
 namespace buoyancy {
-
-std::string SeparatorOf(std::wstring_view localeText) {
-  // One character: one UTF-16 unit, or a surrogate pair.
-  const auto high = [](wchar_t c) { return c >= 0xD800 && c <= 0xDBFF; };
-  const auto low = [](wchar_t c) { return c >= 0xDC00 && c <= 0xDFFF; };
-  const bool oneCharacter =
-      localeText.size() == 1 ? localeText[0] != 0 && !high(localeText[0]) && !low(localeText[0])
-                             : localeText.size() == 2 && high(localeText[0]) && low(localeText[1]);
-  return oneCharacter ? Utf8(localeText) : std::string(".");
-}
 
 std::string DecimalSeparator() {
   // LOCALE_SDECIMAL holds at most four characters and the NUL.
   wchar_t text[8] = {};
   const int length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, text, 8);
-  return SeparatorOf(length > 1 ? std::wstring_view(text, static_cast<std::size_t>(length - 1))
-                                : std::wstring_view());
+  // wchar_t is a UTF-16 unit on Windows.
+  static_assert(sizeof(wchar_t) == sizeof(char16_t));
+  const std::wstring_view read(text, length > 1 ? static_cast<std::size_t>(length - 1) : 0);
+  return SeparatorOf(
+      std::u16string_view(reinterpret_cast<const char16_t*>(read.data()), read.size()), Utf8(read));
 }
 
 }  // namespace buoyancy

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "caption_words.h"
 #include "designed_layout.h"
 #include "language.h"
 #include "spoken_state.h"
@@ -74,13 +75,12 @@ int TextWidth(HWND window, HFONT font, const std::wstring& text) {
   return rect.right;
 }
 
-// The height `text` takes in `font` when wrapped at `width` pixels.
-int WrappedHeight(HWND window, HFONT font, const std::wstring& text, int width) {
+// The height `text` takes in `font`, its lines broken where it holds a line end only.
+int TextHeight(HWND window, HFONT font, const std::wstring& text) {
   const HDC context = GetDC(window);
   const HGDIOBJ old = SelectObject(context, font);
-  RECT rect = {0, 0, width, 0};
-  DrawTextW(context, text.c_str(), static_cast<int>(text.size()), &rect,
-            DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+  RECT rect = {0, 0, 0, 0};
+  DrawTextW(context, text.c_str(), static_cast<int>(text.size()), &rect, DT_CALCRECT | DT_NOPREFIX);
   SelectObject(context, old);
   ReleaseDC(window, context);
   return rect.bottom;
@@ -127,7 +127,7 @@ void TForm1::CreateControls() {
     DWORD exStyle = 0;
     switch (control.Kind) {
       case ControlKind::Label:
-        caption = buoyancy::Wide(buoyancy::Translate("TForm1", control.Caption));
+        // Its caption comes with its place (PlaceLabels).
         style |= SS_LEFT | SS_NOPREFIX;
         break;
       case ControlKind::Edit:
@@ -200,32 +200,58 @@ void TForm1::LayOut(UINT dpi) {
     const DesignedControl& control = buoyancy::DesignedControls[i];
     const HWND made = GetDlgItem(Panel1, buoyancy::ControlId(static_cast<int>(i)));
     SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(FFont), FALSE);
-    int left = Scaled(control.Left, dpi);
-    int top = Scaled(control.Top, dpi);
-    int width = Scaled(control.Width, dpi);
-    int height = Scaled(control.Height, dpi);
-    if (control.Kind == ControlKind::Label) {
-      // On the designed line. A caption may take the original caption's width or the room up
-      // to the next column, whichever is wider; a longer translation wraps at that width and
-      // grows upward, reaching neither its neighbour nor its field below.
-      const std::wstring original = buoyancy::Wide(control.Caption);
-      const std::wstring shown = buoyancy::Wide(buoyancy::Translate("TForm1", control.Caption));
-      const int room =
-          std::max(Scaled(buoyancy::LabelRoom(control), dpi), TextWidth(made, FFont, original));
-      // The label's width is the room: the static control clips a caption drawn to its last
-      // pixel, and its background is the panel's.
-      width = room;
-      if (TextWidth(made, FFont, shown) > room) {
-        const int bottom = top + height;
-        height = std::max(height, WrappedHeight(made, FFont, shown, room));
-        top = std::max(1, bottom - height);
-      }
-    }
-    SetWindowPos(made, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (control.Kind == ControlKind::Label) continue;
+    SetWindowPos(made, nullptr, Scaled(control.Left, dpi), Scaled(control.Top, dpi),
+                 Scaled(control.Width, dpi), Scaled(control.Height, dpi),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
   }
+  PlaceLabels();
   FContentWidth = Scaled(DesignedPanel.Left + DesignedPanel.Width, dpi);
   FContentHeight = Scaled(DesignedPanel.Top + DesignedPanel.Height, dpi);
   if (old != nullptr) DeleteObject(old);
+}
+
+void TForm1::PlaceLabels() {
+  struct Placed {
+    HWND label;
+    int left;
+    int width;
+    int height;
+  };
+  std::vector<Placed> placed;
+  int tallest = 0;
+  int bottom = 0;
+  for (std::size_t i = 0; i < std::size(buoyancy::DesignedControls); ++i) {
+    const DesignedControl& control = buoyancy::DesignedControls[i];
+    if (control.Kind != ControlKind::Label) continue;
+    const HWND label = GetDlgItem(Panel1, buoyancy::ControlId(static_cast<int>(i)));
+    // A caption wider than its CaptionWidth breaks between words, each line ended by CR LF.
+    const int width = buoyancy::CaptionWidth(
+        control, TextWidth(label, FFont, buoyancy::Wide(control.Caption)), static_cast<int>(FDpi));
+    std::wstring text;
+    for (const std::string& line :
+         buoyancy::CaptionLines(buoyancy::ShownText("TForm1", control.Caption, DecimalSeparator()),
+                                width, [&](const std::string& piece) {
+                                  return TextWidth(label, FFont, buoyancy::Wide(piece));
+                                })) {
+      text += (text.empty() ? L"" : L"\r\n") + buoyancy::Wide(line);
+    }
+    SetWindowTextW(label, text.c_str());
+    const int height = TextHeight(label, FFont, text);
+    tallest = std::max(tallest, height);
+    // The designed line: one line of text from the designed top.
+    bottom = std::max(bottom, Scaled(control.Top, FDpi) + TextHeight(label, FFont, L"X"));
+    placed.push_back({label, Scaled(control.Left, FDpi), width, height});
+  }
+  // The last lines of all three share a baseline: the designed line's, or one low enough for
+  // the tallest caption to start inside the panel's 1 px edge. A caption grows upward from it,
+  // clear of its field. The static control draws from its top and clips at its edges, and its
+  // background is the panel's.
+  bottom = std::max(bottom, 1 + tallest);
+  for (const Placed& p : placed) {
+    SetWindowPos(p.label, nullptr, p.left, bottom - p.height, p.width, p.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  }
 }
 
 void TForm1::UpdateScrolling() {

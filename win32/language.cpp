@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "translated_numbers.h"
 #include "translation_table.h"
 
 namespace buoyancy {
@@ -19,25 +20,6 @@ std::vector<std::string> TranslatedLanguages() {
   return std::vector<std::string>(std::begin(TranslationCodes), std::end(TranslationCodes));
 }
 
-std::string ChosenLanguage(const std::optional<std::string>& flag, const std::string& environment,
-                           std::string* warning) {
-  const std::string asked = flag.value_or(environment);
-  const std::string from = flag.has_value() ? "--language" : "BUOYANCY_LANGUAGE";
-  warning->clear();
-  if (!flag.has_value() && asked.empty()) return OriginalLanguage;
-  const std::vector<std::string> known = TranslatedLanguages();
-  if (asked == OriginalLanguage) return asked;
-  for (const std::string& code : known) {
-    if (code == asked) return asked;
-  }
-  std::string codes;
-  for (const std::string& code : known) codes += code + ", ";
-  *warning = "buoyancy: " + from + ": no language \"" + asked + "\" (" +
-             codes.substr(0, codes.size() - 2) + " or " + OriginalLanguage +
-             "); showing the original texts";
-  return OriginalLanguage;
-}
-
 void UseLanguage(const std::string& code) { LanguageInUse() = code; }
 
 std::string Translate(const char* context, const char* source) {
@@ -49,6 +31,10 @@ std::string Translate(const char* context, const char* source) {
     }
   }
   return source;
+}
+
+std::string ShownText(const char* context, const char* source, const std::string& separator) {
+  return ShownTranslation(source, Translate(context, source), separator);
 }
 
 }  // namespace buoyancy

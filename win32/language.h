@@ -1,8 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
+
+#include "language_choice.h"
 
 namespace buoyancy {
 
@@ -15,23 +16,17 @@ struct Translation {
   const char* Text;
 };
 
-// The code that shows the program's own texts, untranslated.
-inline constexpr const char* OriginalLanguage = "original";
-
 // The codes of the translations built in (from i18n/buoyancy_<code>.ts), sorted.
 std::vector<std::string> TranslatedLanguages();
-
-// What --language's value (`flag`, when given; it wins) or else BUOYANCY_LANGUAGE
-// (`environment`, may be empty) asks for: a code of TranslatedLanguages() or "original". An
-// unknown or missing code gives "original" and one line for standard error in `warning`
-// (otherwise left empty).
-std::string ChosenLanguage(const std::optional<std::string>& flag, const std::string& environment,
-                           std::string* warning);
 
 // Shows the texts of `code` (a code of TranslatedLanguages() or "original") from now on.
 void UseLanguage(const std::string& code);
 
 // `source` of `context` in the language in use; `source` itself where it has no translation.
 std::string Translate(const char* context, const char* source);
+
+// A label or message of the program (`source` in `context`) as the chosen language shows it:
+// ShownTranslation (translated_numbers.h) with the fields' `separator`.
+std::string ShownText(const char* context, const char* source, const std::string& separator);
 
 }  // namespace buoyancy

@@ -79,8 +79,9 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int showCommand) {
   }
   // An unknown language is said once and the original texts shown: the program still starts.
   std::string warning;
-  buoyancy::UseLanguage(
-      buoyancy::ChosenLanguage(command.language, Environment(L"BUOYANCY_LANGUAGE"), &warning));
+  buoyancy::UseLanguage(buoyancy::ChosenLanguage(command.language,
+                                                 Environment(L"BUOYANCY_LANGUAGE"),
+                                                 buoyancy::TranslatedLanguages(), &warning));
   if (!warning.empty()) Print(STD_ERROR_HANDLE, warning + "\n");
 
   std::optional<std::wstring> testPicture;

@@ -17,6 +17,4 @@ void ShowMessageBox(HWND owner, const std::string& text) { ShowBox(owner, text, 
 
 void ShowErrorBox(HWND owner, const std::string& text) { ShowBox(owner, text, MB_ICONSTOP); }
 
-std::string Isolated(std::string_view typed) { return "\u2068" + std::string(typed) + "\u2069"; }
-
 }  // namespace buoyancy

@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <string>
-#include <string_view>
 
 namespace buoyancy {
 
@@ -15,9 +14,5 @@ void ShowMessageBox(HWND owner, const std::string& text);
 
 // The same box with the stop icon, for a text that is not a number.
 void ShowErrorBox(HWND owner, const std::string& text);
-
-// `typed` (UTF-8) between FIRST STRONG ISOLATE and POP DIRECTIONAL ISOLATE, for quoting it in a
-// box, as the desktop window quotes it: a direction mark the user typed turns only the quote.
-std::string Isolated(std::string_view typed);
 
 }  // namespace buoyancy

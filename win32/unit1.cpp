@@ -5,13 +5,13 @@
 #include <cwchar>
 #include <utility>
 
+#include "box_text.h"
 #include "decimal_separator.h"
 #include "fpu_environment.h"
 #include "frame_drawing.h"
 #include "language.h"
 #include "lighting.h"
 #include "message_boxes.h"
-#include "number_text.h"
 #include "picture_readback.h"
 #include "pixel_format.h"
 #include "test_hooks.h"
@@ -192,9 +192,10 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       Command(LOWORD(wParam), HIWORD(wParam));
       return 0;
     case WM_SETTINGCHANGE:
-      // The user changed the regional settings.
+      // The user changed the regional settings: the fields and the labels' numbers follow.
       if (lParam != 0 && std::wcscmp(reinterpret_cast<const wchar_t*>(lParam), L"intl") == 0) {
         SetDecimalSeparator(buoyancy::DecimalSeparator());
+        PlaceLabels();
       }
       break;
     case WM_DPICHANGED: {
@@ -330,11 +331,10 @@ void TForm1::SetTimerEnabled(buoyancy::FormTimer timer, bool enabled) {
 }
 
 void TForm1::ShowBox(const buoyancy::EntryMessage& message, bool error) {
-  // The chosen language's words; a refused text is put in as typed, isolated so that its own
-  // direction stays inside the quotes.
+  // The chosen language's words.
   const std::string text =
-      buoyancy::WithArgument(buoyancy::Translate(buoyancy::EntryMessageContext, message.Source),
-                             buoyancy::Isolated(message.Argument));
+      buoyancy::BoxText(message, buoyancy::Translate(buoyancy::EntryMessageContext, message.Source),
+                        DecimalSeparator());
   if (error) {
     buoyancy::ShowErrorBox(Handle, text);
   } else {

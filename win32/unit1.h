@@ -60,6 +60,9 @@ class TForm1 : private buoyancy::FormView, public buoyancy::FormCore {
   void CreateControls();
   // Places and sizes the panel's controls and the font for `dpi` dots per inch.
   void LayOut(UINT dpi);
+  // The labels' captions in the chosen language, with the fields' decimal separator, broken
+  // into lines and placed on one baseline for the current font and dots per inch.
+  void PlaceLabels();
   // The scroll bars the client area needs for the controls' extent, and the panel placed by
   // the scroll position; the picture covers the area inside the bars.
   void UpdateScrolling();

@@ -60,5 +60,18 @@ TEST(DesignedLayoutTest, LabelRoomRunsToTheNextColumn) {
             FindDesignedControl("BitBtn1")->Left - FindDesignedControl("StaticText1")->Left - gap);
 }
 
+// A caption may take its room, or the original caption's width where that is more, but never
+// the whole column, at any scale.
+TEST(DesignedLayoutTest, CaptionWidthStopsShortOfTheNextColumn) {
+  const DesignedControl& label = *FindDesignedControl("StaticText4");
+  const int room = LabelRoom(label);
+  const int column = LabelColumn(label);
+  EXPECT_EQ(CaptionWidth(label, 10), room);
+  EXPECT_EQ(CaptionWidth(label, room + 1), room + 1);
+  EXPECT_EQ(CaptionWidth(label, column + 50), column);
+  EXPECT_EQ(CaptionWidth(label, 10, 192), 2 * room);
+  EXPECT_EQ(CaptionWidth(label, 3 * column, 144), column * 3 / 2);
+}
+
 }  // namespace
 }  // namespace buoyancy

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "box_text.h"
+#include "number_text.h"
+
 namespace buoyancy {
 namespace {
 
@@ -27,6 +30,26 @@ TEST(TranslatedNumbersTest, OnlyAPointOrCommaBetweenDigitsIsASeparator) {
   for (const auto& c : cases) {
     EXPECT_EQ(WithDecimalSeparator(c.text, c.separator), c.written) << c.text;
   }
+}
+
+// A translation is shown with the separator; a text left untranslated, as the original has it.
+TEST(TranslatedNumbersTest, OnlyATranslationIsRewritten) {
+  EXPECT_EQ(ShownTranslation("(0;0.5)", "Kugelradius, m (0; 0.5)", ","), "Kugelradius, m (0; 0,5)");
+  EXPECT_EQ(ShownTranslation("number <=0,5", "no greater than 0,5.", "."), "no greater than 0.5.");
+  EXPECT_EQ(ShownTranslation("number <=0,5", "number <=0,5", "."), "number <=0,5");
+  EXPECT_EQ(ShownTranslation("(0;0.5)", "(0;0.5)", ","), "(0;0.5)");
+}
+
+// A box's text: a range message's numbers rewritten as any translation's, a refused text put
+// in as typed, between isolates, whatever separator or %1 it holds.
+TEST(TranslatedNumbersTest, BoxTextQuotesTheRefusedTextAsTyped) {
+  EXPECT_EQ(BoxText({RadiusMessage, ""}, "bis höchstens 0,5 eingeben.", "."),
+            "bis höchstens 0.5 eingeben.");
+  EXPECT_EQ(BoxText({RadiusMessage, ""}, RadiusMessage, "."), RadiusMessage);
+  EXPECT_EQ(BoxText({ConversionMessage, "1.5x"}, "„%1“ ist 2.5", ","),
+            "„\u20681.5x\u2069“ ist 2,5");
+  EXPECT_EQ(BoxText({ConversionMessage, std::string("%1\0", 3)}, ConversionMessage, ","),
+            "'\u2068%1" + std::string(1, '\0') + "\u2069' is not a valid floating point value.");
 }
 
 }  // namespace

@@ -101,21 +101,15 @@ TEST(BoxTest, ATextThatIsNoNumberShowsTheErrorBox) {
 TEST(LanguageTest, GermanShowsTheGermanLabelsAndMessages) {
   ProgramWindow program(L"--language de");
   ASSERT_NE(program.Form(), nullptr);
-  EXPECT_EQ(program.Text("StaticText4"), buoyancy::Wide("Dichte der Flüssigkeit, kg/m³ (> 0)"));
+  EXPECT_EQ(Unbroken(program.Text("StaticText4")),
+            buoyancy::Wide("Dichte der Flüssigkeit, kg/m³ (> 0)"));
   EXPECT_EQ(program.Text("BitBtn1"), L"Go!");
   wchar_t picture[256] = {};
   GetWindowTextW(program.PictureWindow(), picture, 256);
   EXPECT_EQ(picture, buoyancy::Wide("Ein Gefäß mit Flüssigkeit, von der Seite gesehen, mit einer "
                                     "Kugel darin"))
       << "the picture's accessible name";
-  program.SetText("Edit2", L"0.6");
-  program.Press("BitBtn1");
-  const HWND box = program.WaitForBox();
-  ASSERT_NE(box, nullptr);
-  EXPECT_EQ(ProgramWindow::ContentsOf(box).text,
-            buoyancy::Wide("Fehler: Der Radius ist zu groß.\r\nBitte eine Zahl bis höchstens 0,5 "
-                           "eingeben."));
-  ASSERT_TRUE(ProgramWindow::CloseBox(box));
+  // (The range message's words and numbers: LocaleTest.)
 }
 
 }  // namespace

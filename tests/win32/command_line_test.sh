@@ -12,7 +12,7 @@ run_program() { env -u DISPLAY timeout 60 "$wine_run" "$program" "$@"; }
 . "$(cd "$(dirname "$0")" && pwd)/../common/command_line_case.sh"
 #     status output             errors arguments
 case_ 0 '^  --language CODE'   0 --help
-case_ 0 'de, en, or original'  0 --help
+case_ 0 'de, en or original'   0 --help
 case_ 0 "^buoyancy $version" 0 --version
 case_ 0 "^buoyancy $version" 0 --language de --version
 case_ 2 ''                     1 --foo

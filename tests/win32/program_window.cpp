@@ -1,5 +1,8 @@
 #include "program_window.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 
@@ -175,4 +178,65 @@ bool BallBetweenBottomAndSurface(const Picture& frame, const ViewMapping& map) {
   int last = 0;
   return DrawnExtent(frame, static_cast<int>(map.Column(0.0)), static_cast<int>(map.Row(7.5)),
                      static_cast<int>(map.Row(0.5)), &first, &last);
+}
+
+std::vector<std::wstring> LinesOf(const std::wstring& text) {
+  std::vector<std::wstring> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find(L"\r\n", start)) != std::wstring::npos; start = end + 2) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  lines.push_back(text.substr(start));
+  return lines;
+}
+
+std::wstring Unbroken(const std::wstring& text) {
+  std::wstring joined;
+  for (const std::wstring& line : LinesOf(text)) joined += (joined.empty() ? L"" : L" ") + line;
+  return joined;
+}
+
+RECT PlaceOf(HWND child) {
+  RECT rect;
+  GetWindowRect(child, &rect);
+  MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+LabelLayout CheckLabels(const ProgramWindow& program) {
+  LabelLayout layout;
+  std::vector<LONG> bottoms;
+  for (const buoyancy::DesignedControl& control : buoyancy::DesignedControls) {
+    if (control.Kind != buoyancy::ControlKind::Label) continue;
+    const RECT place = PlaceOf(program.Control(control.Name));
+    const RECT field = PlaceOf(program.Control(control.Field));
+    EXPECT_EQ(place.left, field.left) << control.Name;
+    EXPECT_GE(place.top, 1) << control.Name << " starts inside the panel's edge";
+    EXPECT_LE(place.bottom, field.top) << control.Name;
+    const buoyancy::DesignedControl* next = nullptr;
+    for (const buoyancy::DesignedControl& other : buoyancy::DesignedControls) {
+      if (other.Kind != buoyancy::ControlKind::Edit && other.Left > control.Left &&
+          (next == nullptr || other.Left < next->Left)) {
+        next = &other;
+      }
+    }
+    if (next == nullptr) {
+      ADD_FAILURE() << control.Name << " has no next column";
+      continue;
+    }
+    EXPECT_LE(place.right, PlaceOf(program.Control(next->Name)).left) << control.Name;
+    const std::vector<std::wstring> lines = LinesOf(program.Text(control.Name));
+    for (const std::wstring& line : lines) {
+      EXPECT_FALSE(line.empty() || line.front() == L' ' || line.back() == L' ') << control.Name;
+      EXPECT_EQ(std::count(line.begin(), line.end(), L'('),
+                std::count(line.begin(), line.end(), L')'))
+          << control.Name << ": a range broken in a line of " << line.size();
+    }
+    layout.mostLines = std::max(layout.mostLines, lines.size());
+    layout.highest = bottoms.empty() ? place.top : std::min(layout.highest, place.top);
+    bottoms.push_back(place.bottom);
+  }
+  EXPECT_EQ(bottoms.size(), 3u);
+  for (const LONG bottom : bottoms) EXPECT_EQ(bottom, bottoms.front()) << "one baseline";
+  return layout;
 }

@@ -71,6 +71,25 @@ ViewMapping MappingOf(const ProgramWindow& program, const Picture& frame);
 // of both: it has left its start and not yet reached the surface.
 bool BallBetweenBottomAndSurface(const Picture& frame, const ViewMapping& map);
 
+// Where `child` lies in its parent's client area.
+RECT PlaceOf(HWND child);
+
+// The panel's labels as `program` lays them out, checked (gtest) against the rule the windows
+// share: each at its field's left, inside the panel's edge and above its field, short of the
+// next column (a label's or a button's), broken only between words and never inside a range
+// such as "(> 0)", the three on one baseline.
+struct LabelLayout {
+  std::size_t mostLines = 0;  // the most lines a label has
+  LONG highest = 0;           // the highest label's top, px in the panel
+};
+LabelLayout CheckLabels(const ProgramWindow& program);
+
+// A label's text split into its lines, at each CR LF.
+std::vector<std::wstring> LinesOf(const std::wstring& text);
+
+// The lines of `text` joined with blanks: a label's caption as one line.
+std::wstring Unbroken(const std::wstring& text);
+
 // Waits up to `ms` for `condition`, polling.
 template <class Condition>
 bool WaitFor(Condition condition, int ms = 5000) {

@@ -14,13 +14,6 @@ void SetScreenDpi(DWORD dpi) {
                   sizeof dpi);
 }
 
-RECT PlaceOf(HWND child) {
-  RECT rect;
-  GetWindowRect(child, &rect);
-  MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&rect), 2);
-  return rect;
-}
-
 int Scaled(int length, int dpi) { return MulDiv(length, dpi, 96); }
 
 // At 150 % and 200 % the window lays itself out at the screen's dots per inch (it is aware of
@@ -61,6 +54,8 @@ TEST_P(ScalingTest, LaysOutAtTheScreensDotsPerInch) {
   // The font is the designed 11 px at 96 dots per inch, scaled: a taller field holds it.
   const RECT edit = PlaceOf(program.Control("Edit1"));
   EXPECT_EQ(edit.bottom - edit.top, Scaled(21, dpi));
+  EXPECT_EQ(CheckLabels(program).highest, Scaled(buoyancy::DesignedControls[0].Top, dpi))
+      << "the original captions on the designed line";
 
   // The picture covers the client area and is drawn at its size.
   const Picture frame = program.NextFrame();
@@ -72,6 +67,13 @@ TEST_P(ScalingTest, LaysOutAtTheScreensDotsPerInch) {
   const RECT scrolled = PlaceOf(program.Panel());
   EXPECT_EQ(scrolled.right, client.right);
   EXPECT_EQ(scrolled.bottom, client.bottom);
+}
+
+// The German captions, longer, break in their scaled columns as they do at 96 dots per inch.
+TEST_P(ScalingTest, GermanLabelsBreakInsideTheirScaledColumns) {
+  ProgramWindow program(L"--language de");
+  ASSERT_NE(program.Form(), nullptr);
+  EXPECT_GE(CheckLabels(program).mostLines, 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScalingTest, testing::Values(144, 192));

@@ -5,7 +5,6 @@
 
 #include "application_title.h"
 #include "command_line.h"
-#include "decimal_separator.h"
 #include "designed_layout.h"
 #include "language.h"
 #include "number_text.h"
@@ -27,16 +26,6 @@ TEST(ApplicationTitleTest, IsTheFileNameCutAtItsFirstDotLoweredAfterTheFirst) {
       {L"ПЛАВАНИЕ.exe", L"Плавание"},
   };
   for (const auto& c : cases) EXPECT_EQ(buoyancy::ApplicationTitle(c.path), c.title) << c.path;
-}
-
-TEST(DecimalSeparatorTest, IsTheLocalesOneCharacterOrAPoint) {
-  EXPECT_EQ(buoyancy::SeparatorOf(L","), ",");
-  EXPECT_EQ(buoyancy::SeparatorOf(L"."), ".");
-  EXPECT_EQ(buoyancy::SeparatorOf(L"\u066B"), "\u066B");
-  EXPECT_EQ(buoyancy::SeparatorOf(L"\U0001D7CE"), "\U0001D7CE") << "a surrogate pair";
-  for (const wchar_t* refused : {L"", L"..", L"\xD800", L"\xDC00"}) {
-    EXPECT_EQ(buoyancy::SeparatorOf(refused), ".") << buoyancy::Utf8(refused);
-  }
 }
 
 TEST(WideTextTest, RoundTripsUtf8) {
@@ -76,22 +65,6 @@ TEST(TranslationTest, EveryProgramTextHasItsTranslations) {
   EXPECT_STREQ(buoyancy::Translate("Nowhere", "Unknown text").c_str(), "Unknown text");
 }
 
-TEST(LanguageTest, TheFlagWinsAndAnUnknownCodeIsSaidOnce) {
-  std::string warning;
-  EXPECT_EQ(buoyancy::ChosenLanguage(std::nullopt, "", &warning), "original");
-  EXPECT_TRUE(warning.empty());
-  EXPECT_EQ(buoyancy::ChosenLanguage(std::nullopt, "de", &warning), "de");
-  EXPECT_EQ(buoyancy::ChosenLanguage(std::string("en"), "de", &warning), "en");
-  EXPECT_EQ(buoyancy::ChosenLanguage(std::string("original"), "de", &warning), "original");
-  EXPECT_TRUE(warning.empty());
-  EXPECT_EQ(buoyancy::ChosenLanguage(std::string("xx"), "de", &warning), "original");
-  EXPECT_EQ(warning,
-            "buoyancy: --language: no language \"xx\" (de, en or original); showing the "
-            "original texts");
-  EXPECT_EQ(buoyancy::ChosenLanguage(std::nullopt, "fr", &warning), "original");
-  EXPECT_NE(warning.find("BUOYANCY_LANGUAGE"), std::string::npos);
-}
-
 TEST(CommandLineTest, TakesTheProgramsOwnOptionsOnly) {
   using Action = buoyancy::CommandLine::Action;
   const auto parse = [](std::vector<std::string> arguments) {
@@ -111,7 +84,7 @@ TEST(CommandLineTest, TakesTheProgramsOwnOptionsOnly) {
     EXPECT_EQ(line.action, Action::Refuse) << refused[0];
     EXPECT_EQ(line.error.rfind("buoyancy: ", 0), 0u) << line.error;
   }
-  EXPECT_NE(buoyancy::UsageText({"de", "en"}).find("de, en, or original"), std::string::npos);
+  EXPECT_NE(buoyancy::UsageText({"de", "en"}).find("de, en or original"), std::string::npos);
 }
 
 }  // namespace

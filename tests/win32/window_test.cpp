@@ -22,14 +22,6 @@ RECT ClientRect(HWND window) {
   return rect;
 }
 
-// Where `child` lies in its parent's client area.
-RECT PlaceOf(HWND child) {
-  RECT rect;
-  GetWindowRect(child, &rect);
-  MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&rect), 2);
-  return rect;
-}
-
 bool HasBars(HWND window) {
   const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
   return (style & WS_HSCROLL) != 0 && (style & WS_VSCROLL) != 0;
@@ -81,6 +73,24 @@ TEST(WindowTest, HasTheDesignedClientAreaInsideBothScrollBars) {
     EXPECT_EQ(place.top, control.Top) << control.Name;
     EXPECT_EQ(place.right - place.left, control.Width) << control.Name;
     EXPECT_EQ(place.bottom - place.top, control.Height) << control.Name;
+  }
+}
+
+// Each label inside its own column, broken only between words (a range such as "(> 0)" kept
+// whole), the three on one baseline above their fields: the original captions on one line
+// each, on the designed line, the longer German ones grown upward.
+TEST(WindowTest, LabelsBreakBetweenWordsInsideTheirColumnsOnOneBaseline) {
+  for (const wchar_t* arguments : {L"", L"--language de"}) {
+    SCOPED_TRACE(arguments);
+    ProgramWindow program(arguments);
+    ASSERT_NE(program.Form(), nullptr);
+    const LabelLayout labels = CheckLabels(program);
+    if (std::wstring(arguments).empty()) {
+      EXPECT_EQ(labels.mostLines, 1u);
+      EXPECT_EQ(labels.highest, buoyancy::DesignedControls[0].Top) << "on the designed line";
+    } else {
+      EXPECT_GE(labels.mostLines, 2u) << "the German density label is longer than its room";
+    }
   }
 }
 
