@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "fields_view.h"
 #include "number_text.h"
 #include "read_json.h"
 #include "record_text.h"
@@ -20,19 +21,6 @@
 
 namespace buoyancy::web {
 namespace {
-
-// Fields that hold their texts; timers and boxes do nothing.
-class Fields final : public FormView {
- public:
-  std::string EditText(ParameterField field) override { return Texts[static_cast<int>(field)]; }
-  void SetEditText(ParameterField field, const std::string& text) override {
-    Texts[static_cast<int>(field)] = text;
-  }
-  void SetTimerInterval(FormTimer, int) override {}
-  void SetTimerEnabled(FormTimer, bool) override {}
-  void ShowBox(const EntryMessage&, bool) override {}
-  std::string Texts[3];
-};
 
 class RunDataViewTest : public testing::Test {
  protected:
@@ -61,7 +49,7 @@ class RunDataViewTest : public testing::Test {
     return trace::RowReals(r.Step, r.State)[0];
   }
 
-  Fields view;
+  FieldsView view;
   FormCore core{view};
   RunSummary summary;
 };
