@@ -15,11 +15,17 @@ start_xvfb
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 work=$(mktemp -d)
 on_exit "rm -rf '$work'"
-# The desktop's own explorer starts the driver and ends when its last window closes.
-status=0
-timeout 600 "$wine_run" explorer "/desktop=buoyancy-test-$$,1280x1024" \
-  "$(windows_path "$driver")" "$(windows_path "$program")" --log "$(windows_path "$work/log")" \
-  "--gtest_output=xml:$(windows_path "$work/result.xml")" "$@" || status=$?
+# The desktop's own explorer starts the driver and ends when its last window closes. Now and
+# then, on a loaded machine, wine's explorer fails to start it at all ("ShellExecuteEx failed")
+# and the driver never runs: then, and only then, it is started once more.
+for attempt in 1 2; do
+  status=0
+  timeout 600 "$wine_run" explorer "/desktop=buoyancy-test-$$-$attempt,1280x1024" \
+    "$(windows_path "$driver")" "$(windows_path "$program")" --log "$(windows_path "$work/log")" \
+    "--gtest_output=xml:$(windows_path "$work/result.xml")" "$@" || status=$?
+  if [ -e "$work/log" ] || [ -e "$work/result.xml" ]; then break; fi
+  echo "in_desktop.sh: wine did not start the driver (status $status)" >&2
+done
 [ -f "$work/log" ] && cat "$work/log"
 if [ ! -f "$work/result.xml" ]; then
   echo "in_desktop.sh: the driver wrote no result (wine ended with status $status)" >&2
