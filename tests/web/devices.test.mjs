@@ -26,12 +26,13 @@ const PhoneLandscape = { viewport: { width: 844, height: 390 }, deviceScaleFacto
 const Controls = ['Edit1', 'Edit2', 'Edit3', 'BitBtn1', 'BitBtn2', 'BitBtn3'];
 const Labels = ['StaticText4', 'StaticText2', 'StaticText1'];
 
+const ChromiumFlags = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+                       '--disable-background-networking', '--disable-component-update',
+                       '--disable-sync'];
+
 function launch(args = []) {
   return driver.chromium.launch({
-    executablePath: chromiumPath, headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-           '--disable-background-networking', '--disable-component-update', '--disable-sync',
-           ...args],
+    executablePath: chromiumPath, headless: true, args: [...ChromiumFlags, ...args],
   });
 }
 
@@ -283,7 +284,7 @@ describe('a browser whose minimum font size is 16 px', () => {
     context = await driver.chromium.launchPersistentContext(profile, {
       executablePath: chromiumPath, headless: true, locale: 'en-US',
       viewport: { width: 1000, height: 800 },
-      args: ['--no-sandbox', '--disable-gpu', '--no-first-run'],
+      args: ChromiumFlags,
     });
   });
   after(async () => {
